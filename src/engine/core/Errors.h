@@ -42,3 +42,12 @@ struct DeadReferenceError : std::logic_error {
 };
 
 }  // namespace Engine
+
+namespace Engine {
+
+// A task's wait was cancelled through its token. It ends the task quietly: it is not logged as a fault.
+struct OperationCanceledError : std::runtime_error {
+    OperationCanceledError() : runtime_error("The operation was cancelled") {}
+};
+
+}  // namespace Engine
