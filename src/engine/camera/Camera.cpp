@@ -6,10 +6,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/content/Fields.h"
 #include "engine/core/Errors.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
+
+void Camera::DescribeFields(Fields<Camera>& fields) {
+    fields.Add("orthographicSize", &Camera::_orthographicSize);
+    fields.Add("near", &Camera::_near);
+    fields.Add("far", &Camera::_far);
+    fields.Add("widthKept", &Camera::_widthKept);
+    fields.Add("main", &Camera::_main);
+}
 
 // The active cameras in the order they became active; an application static, so that it ends with the application.
 class Camera::Registry {

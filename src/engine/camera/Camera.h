@@ -17,6 +17,9 @@
 // The main camera is the first active and enabled camera marked main, in the order they became active.
 namespace Engine {
 
+template <class T>
+class Fields;
+
 // A rectangle of the screen in pixels, from its bottom left corner.
 struct ScreenRect {
     glm::vec2 position{0, 0};
@@ -25,6 +28,8 @@ struct ScreenRect {
 
 class Camera final : public Component {
 public:
+    static void DescribeFields(Fields<Camera>& fields);
+
     // The screen the sizes are written for: the shortest the game sees. A camera that keeps its width shows on
     // every screen the width that its orthographic size shows on this one.
     static constexpr float ReferenceAspect = 1080.0f / 1920.0f;

@@ -45,6 +45,11 @@ void Constraint::SetConstraintActive(bool active) {
     RefreshMembership();
 }
 
+void Constraint::OnCreated() {
+    if (_source && !_sourceTransform) SetSource(_source);
+    _weight = std::clamp(_weight, 0.0f, 1.0f);
+}
+
 void Constraint::OnActivated() {
     _transform = &GetTransform();
     MarkChanged();

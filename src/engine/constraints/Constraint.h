@@ -40,6 +40,17 @@ public:
 protected:
     Constraint() = default;
 
+    // The fields every constraint has in content: "source" (a path to the object to follow), "weight",
+    // "constraintActive".
+    template <class T>
+    static void DescribeConstraintFields(T& fields) {
+        fields.Add("source", &Constraint::_source);
+        fields.Add("weight", &Constraint::_weight);
+        fields.Add("constraintActive", &Constraint::_constraintActive);
+    }
+    // Takes up a source that content filled in.
+    void OnCreated() override;
+
     // Writes the constrained value, blended by the weight, into `transform`.
     virtual void Apply(const Transform& source, Transform& transform) = 0;
     // The next update applies, whether or not anything moved; for a changed offset.

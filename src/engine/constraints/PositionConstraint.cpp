@@ -1,6 +1,13 @@
 #include "engine/constraints/PositionConstraint.h"
 
+#include "engine/content/Fields.h"
+
 namespace Engine {
+
+void PositionConstraint::DescribeFields(Fields<PositionConstraint>& fields) {
+    DescribeConstraintFields(fields);
+    fields.Add("offset", &PositionConstraint::_offset);
+}
 
 void PositionConstraint::SetOffset(const glm::vec3& offset) {
     _offset = offset;

@@ -9,8 +9,13 @@
 // canvas cells and still stand over its object.
 namespace Engine {
 
+template <class T>
+class Fields;
+
 class PositionConstraint final : public Constraint {
 public:
+    static void DescribeFields(Fields<PositionConstraint>& fields);
+
     [[nodiscard]] const glm::vec3& GetOffset() const { return _offset; }
     void SetOffset(const glm::vec3& offset);
 

@@ -1,6 +1,13 @@
 #include "engine/constraints/RotationConstraint.h"
 
+#include "engine/content/Fields.h"
+
 namespace Engine {
+
+void RotationConstraint::DescribeFields(Fields<RotationConstraint>& fields) {
+    DescribeConstraintFields(fields);
+    fields.Add("offset", &RotationConstraint::_offset);
+}
 
 void RotationConstraint::SetOffset(const glm::quat& offset) {
     _offset = glm::normalize(offset);

@@ -9,8 +9,13 @@
 // the source's times the offset.
 namespace Engine {
 
+template <class T>
+class Fields;
+
 class RotationConstraint final : public Constraint {
 public:
+    static void DescribeFields(Fields<RotationConstraint>& fields);
+
     [[nodiscard]] const glm::quat& GetOffset() const { return _offset; }
     void SetOffset(const glm::quat& offset);
 

@@ -1,10 +1,21 @@
 #include "engine/content/RegisterEngineComponents.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/constraints/PositionConstraint.h"
+#include "engine/constraints/RotationConstraint.h"
 #include "engine/content/ContentTypes.h"
+#include "engine/di/Container.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace Engine {
 
-// The content layer has no components of its own; the engine's others each add their line here.
-void RegisterEngineComponents([[maybe_unused]] ContentTypes& types) {}
+// The engine's components that content can name, one line each.
+void RegisterEngineComponents(ContentTypes& types) {
+    types.RegisterComponent<Camera>("Camera");
+    types.RegisterComponent<BoxCollider>("BoxCollider");
+    types.RegisterComponent<PositionConstraint>("PositionConstraint");
+    types.RegisterComponent<RotationConstraint>("RotationConstraint");
+    types.RegisterComponent<Container>("Container");
+}
 
 }  // namespace Engine

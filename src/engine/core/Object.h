@@ -4,8 +4,8 @@
 
 // The base of everything whose life the engine tracks: scene objects, components and the services that want their
 // subscriptions dropped when they go. An object is owned through `std::shared_ptr` (the engine makes them so) and is
-// "destroyed" when the engine says so, which may be long before its memory is freed: a task or a `Ref` that still
-// points at it keeps the memory, never the object's place in the game.
+// "destroyed" when the engine says so, which may be long before its memory is freed: a task that still runs on it
+// keeps the memory, never the object's place in the game. A `Ref` keeps neither; it only knows when the object went.
 namespace Engine {
 
 class Object : public std::enable_shared_from_this<Object> {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
+#include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/di/Installer.h"
 #include "engine/di/RetiredServices.h"
@@ -11,6 +12,10 @@
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
+
+void Container::DescribeFields(Fields<Container>& fields) {
+    fields.Add("keepAcrossLoads", &Container::_keepAcrossLoads);
+}
 namespace {
 
 // A role hook's exception is logged once and the others still run, as for a component's hooks.

@@ -37,6 +37,8 @@ namespace Engine {
 
 class Scene;
 class SceneManager;
+template <class T>
+class Fields;
 
 class Container final : public Component, public Injector {
 public:
@@ -44,6 +46,8 @@ public:
 
     Container() = default;
     ~Container() override;
+    // In content: {"type": "Container", "keepAcrossLoads": true} for the root one.
+    static void DescribeFields(Fields<Container>& fields);
 
     // Before it is created
     void SetKeepAcrossLoads(bool keep);

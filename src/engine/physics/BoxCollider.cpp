@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "engine/content/Fields.h"
 #include "engine/core/Errors.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
+
+void BoxCollider::DescribeFields(Fields<BoxCollider>& fields) {
+    fields.Add("center", &BoxCollider::_center);
+    fields.Add("size", &BoxCollider::_size);
+}
 
 BoxCollider::~BoxCollider() {
     if (_physics) _physics->Remove(*this);

@@ -9,10 +9,15 @@
 // enabled, and not otherwise.
 namespace Engine {
 
+template <class T>
+class Fields;
+
 class Physics;
 
 class BoxCollider final : public Component {
 public:
+    static void DescribeFields(Fields<BoxCollider>& fields);
+
     BoxCollider() = default;
     ~BoxCollider() override;
 

@@ -89,8 +89,4 @@ glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
     return GetRotation() * direction;
 }
 
-uint64_t Transform::GetVersion() const {
-    return _version;
-}
-
 }  // namespace Engine

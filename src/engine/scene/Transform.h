@@ -46,7 +46,7 @@ public:
     [[nodiscard]] glm::vec3 GetForward() const { return TransformDirection({0, 0, 1}); }
 
     // Grows whenever this transform or a parent's changes.
-    [[nodiscard]] uint64_t GetVersion() const;
+    [[nodiscard]] uint64_t GetVersion() const { return _version; }
 
     // Called by the scene object when its parent changes.
     void MarkMoved();
