@@ -16,50 +16,50 @@ struct Health {
 };
 struct Dead {};
 
-void BM_FilterTwoIncludedOneExcluded(benchmark::State& state) {
+// A world where three in four entities have health and one in ten is dead.
+struct World {
     EcsWorld world;
-    auto& positions = world.GetPool<Position>();
-    auto& healths = world.GetPool<Health>();
-    auto& dead = world.GetPool<Dead>();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        EcsEntity entity = world.NewEntity();
-        positions.Add(entity).x = static_cast<float>(i);
-        if (i % 4 != 0) healths.Add(entity);
-        if (i % 10 == 0) dead.Add(entity);
+    EcsPool<Position>& positions = world.GetPool<Position>();
+    EcsPool<Health>& healths = world.GetPool<Health>();
+    EcsPool<Dead>& dead = world.GetPool<Dead>();
+
+    explicit World(int count) {
+        for (int i = 0; i < count; ++i) {
+            EcsEntity entity = world.NewEntity();
+            positions.Add(entity).x = static_cast<float>(i);
+            if (i % 4 != 0) healths.Add(entity);
+            if (i % 10 == 0) dead.Add(entity);
+        }
     }
-    auto filter = world.Filter<Inc<Position, Health>, Exc<Dead>>();
+};
+
+void ReportPerEntity(benchmark::State& state) {
+    state.counters["per entity"] = benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FilterTwoIncludedOneExcluded(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    auto filter = world.world.Filter<Inc<Position, Health>, Exc<Dead>>();
     for (auto _ : state) {
         float total = 0;
-        for (EcsEntity entity : filter) total += healths.Get(entity).value + positions.Get(entity).x;
+        for (EcsEntity entity : filter) total += world.healths.Get(entity).value + world.positions.Get(entity).x;
         benchmark::DoNotOptimize(total);
     }
-    state.counters["per entity"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerEntity(state);
 }
 BENCHMARK(BM_FilterTwoIncludedOneExcluded)->Arg(10000);
 
 // The walk alone, without reading the components.
 void BM_FilterWalkOnly(benchmark::State& state) {
-    EcsWorld world;
-    auto& positions = world.GetPool<Position>();
-    auto& healths = world.GetPool<Health>();
-    auto& dead = world.GetPool<Dead>();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        EcsEntity entity = world.NewEntity();
-        positions.Add(entity);
-        if (i % 4 != 0) healths.Add(entity);
-        if (i % 10 == 0) dead.Add(entity);
-    }
-    auto filter = world.Filter<Inc<Position, Health>, Exc<Dead>>();
+    World world(static_cast<int>(state.range(0)));
+    auto filter = world.world.Filter<Inc<Position, Health>, Exc<Dead>>();
     for (auto _ : state) {
         uint32_t sum = 0;
         for (EcsEntity entity : filter) sum += entity.index;
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["per entity"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerEntity(state);
 }
 BENCHMARK(BM_FilterWalkOnly)->Arg(10000);
 

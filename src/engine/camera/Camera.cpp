@@ -67,6 +67,11 @@ void Camera::SetClipPlanes(float near, float far) {
     _far = far;
 }
 
+ScreenRect Camera::GetPixelRect() const {
+    if (_pixelRect) return *_pixelRect;
+    return {{0, 0}, Application::TryGet() ? Screen::Get().GetSize() : glm::vec2(Screen::Width, Screen::MinHeight)};
+}
+
 void Camera::SetPixelRect(const ScreenRect& rect) {
     if (!(rect.size.x > 0 && rect.size.y > 0)) throw ArgumentOutOfRangeError("A camera's rectangle cannot be empty");
     _pixelRect = rect;
@@ -108,11 +113,13 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& point) const {
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& point) const {
-    return {_pixelRect.position + glm::vec2(point) * _pixelRect.size, point.z};
+    ScreenRect rect = GetPixelRect();
+    return {rect.position + glm::vec2(point) * rect.size, point.z};
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& point) const {
-    return {(glm::vec2(point) - _pixelRect.position) / _pixelRect.size, point.z};
+    ScreenRect rect = GetPixelRect();
+    return {(glm::vec2(point) - rect.position) / rect.size, point.z};
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& point) const {

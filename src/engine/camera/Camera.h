@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/host/Screen.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
 
@@ -19,12 +22,6 @@ namespace Engine {
 
 template <class T>
 class Fields;
-
-// A rectangle of the screen in pixels, from its bottom left corner.
-struct ScreenRect {
-    glm::vec2 position{0, 0};
-    glm::vec2 size{1080, 1920};
-};
 
 class Camera final : public Component {
 public:
@@ -53,11 +50,15 @@ public:
     [[nodiscard]] float GetFarClipPlane() const { return _far; }
     // Distances along the forward; throws `ArgumentOutOfRangeError` unless near < far.
     void SetClipPlanes(float near, float far);
-    [[nodiscard]] const ScreenRect& GetPixelRect() const { return _pixelRect; }
+    // The whole screen unless a rectangle was set.
+    [[nodiscard]] ScreenRect GetPixelRect() const;
     // Throws `ArgumentOutOfRangeError` for an empty rectangle.
     void SetPixelRect(const ScreenRect& rect);
     // Width over height of the rectangle.
-    [[nodiscard]] float GetAspect() const { return _pixelRect.size.x / _pixelRect.size.y; }
+    [[nodiscard]] float GetAspect() const {
+        ScreenRect rect = GetPixelRect();
+        return rect.size.x / rect.size.y;
+    }
     // Half the width and half the height of what the camera shows, in world units.
     [[nodiscard]] glm::vec2 GetHalfExtents() const;
 
@@ -95,7 +96,7 @@ private:
     float _orthographicSize = 5;
     float _near = 0.3f;
     float _far = 1000;
-    ScreenRect _pixelRect;
+    std::optional<ScreenRect> _pixelRect;
     bool _widthKept = false;
     bool _main = false;
     Registry* _registry = nullptr;  // the active cameras' list, while this one is in it
