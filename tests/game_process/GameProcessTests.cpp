@@ -85,7 +85,7 @@ TEST(GameProcessTests, ASecondCopyOnOneDataFolderSaysSoAndTheFirstQuitsCleanlyOn
         Started first = Start(folder, "first", environment);
         ASSERT_TRUE(WaitForText(first.output, "Opened a")) << Read(first.output);
         // The signal handlers come a moment after the window.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
 
         Started second = Start(folder, "second", environment);
         EXPECT_EQ(WaitForExit(second.pid), 1);

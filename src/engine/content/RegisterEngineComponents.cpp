@@ -1,5 +1,6 @@
 #include "engine/content/RegisterEngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/constraints/PositionConstraint.h"
 #include "engine/constraints/RotationConstraint.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents(ContentTypes& types) {
     types.RegisterComponent<PositionConstraint>("PositionConstraint");
     types.RegisterComponent<RotationConstraint>("RotationConstraint");
     types.RegisterComponent<Container>("Container");
+    types.RegisterComponent<AudioSource>("AudioSource");
 }
 
 }  // namespace Engine
