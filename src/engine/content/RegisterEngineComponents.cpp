@@ -1,5 +1,6 @@
 #include "engine/content/RegisterEngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/constraints/PositionConstraint.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(ContentTypes& types) {
     types.RegisterComponent<RotationConstraint>("RotationConstraint");
     types.RegisterComponent<Container>("Container");
     types.RegisterComponent<AudioSource>("AudioSource");
+    types.RegisterComponent<Animator>("Animator");
 }
 
 }  // namespace Engine
