@@ -1,6 +1,7 @@
 // Gridfront: opens the window and runs the loading scene. Takes no options.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostErrors.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -51,6 +53,13 @@ int main() {
             host.Open();
         } catch (const Engine::NoDisplayError& error) {
             return Fail("No display", error);
+        } catch (const Engine::NoGraphicsContextError& error) {
+            return Fail("No graphics", error);
+        }
+
+        std::unique_ptr<Engine::Renderer> renderer;
+        try {
+            renderer = std::make_unique<Engine::Renderer>();
         } catch (const Engine::NoGraphicsContextError& error) {
             return Fail("No graphics", error);
         }

@@ -8,6 +8,8 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 
@@ -18,6 +20,8 @@ void RegisterEngineComponents(ContentTypes& types) {
     types.RegisterComponent<PositionConstraint>("PositionConstraint");
     types.RegisterComponent<RotationConstraint>("RotationConstraint");
     types.RegisterComponent<Container>("Container");
+    types.RegisterComponent<MeshRenderer>("MeshRenderer");
+    types.RegisterComponent<ParticleSystem>("ParticleSystem");
     types.RegisterComponent<AudioSource>("AudioSource");
     types.RegisterComponent<Animator>("Animator");
 }

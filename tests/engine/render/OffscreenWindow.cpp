@@ -1,0 +1,59 @@
+#include "OffscreenWindow.h"
+
+#include <cstdlib>
+#include <exception>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/host/Host.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define GRIDFRONT_LEAK_CHECKS 1
+#endif
+#endif
+
+namespace Engine {
+namespace {
+
+constexpr const char* DriverVariable = "SDL_VIDEODRIVER";
+
+bool HasOffscreenDriver() {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (std::string_view(SDL_GetVideoDriver(i)) == "offscreen") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+OffscreenWindow::OffscreenWindow() {
+    if (!HasOffscreenDriver()) {
+        _failure = "SDL was built without its offscreen video driver";
+        return;
+    }
+    if (const char* old = std::getenv(DriverVariable)) _oldDriver = old;
+    setenv(DriverVariable, "offscreen", 1);
+    _host = std::make_unique<Host>();
+    try {
+#ifdef GRIDFRONT_LEAK_CHECKS
+        __lsan::ScopedDisabler mesaLeaks;
+#endif
+        _host->Open();
+    } catch (const std::exception& error) {
+        _failure = error.what();
+    }
+}
+
+OffscreenWindow::~OffscreenWindow() {
+    _host.reset();
+    if (_oldDriver) {
+        setenv(DriverVariable, _oldDriver->c_str(), 1);
+    } else {
+        unsetenv(DriverVariable);
+    }
+}
+
+}  // namespace Engine
