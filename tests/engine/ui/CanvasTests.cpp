@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "UiTestFixture.h"
+#include "engine/render/DrawLists2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PackedColour.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace Engine {
+namespace {
+
+const glm::vec4 Red{1, 0, 0, 1};
+const glm::vec4 Green{0, 1, 0, 1};
+const glm::vec4 Blue{0, 0, 1, 1};
+
+// The bounds, in list space, of the vertices drawn in `colour`.
+Rect BoundsOf(const DrawList2D& list, uint32_t colour) {
+    glm::vec2 min(1e9f);
+    glm::vec2 max(-1e9f);
+    for (const Vertex2D& vertex : list.vertices) {
+        if (vertex.colour != colour) continue;
+        min = glm::min(min, glm::vec2(vertex.position));
+        max = glm::max(max, glm::vec2(vertex.position));
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+int CountVertices(const DrawList2D& list, uint32_t colour) {
+    int count = 0;
+    for (const Vertex2D& vertex : list.vertices) count += vertex.colour == colour ? 1 : 0;
+    return count;
+}
+
+// The clip of the command that draws the vertex with this index.
+glm::ivec4 ClipOfVertex(const DrawList2D& list, uint32_t vertex) {
+    for (const DrawCommand2D& command : list.commands) {
+        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            if (list.indices[i] == vertex) return command.clip;
+        }
+    }
+    ADD_FAILURE() << "no command draws vertex " << vertex;
+    return {};
+}
+
+uint32_t FirstVertexOf(const DrawList2D& list, uint32_t colour) {
+    for (uint32_t i = 0; i < list.vertices.size(); ++i) {
+        if (list.vertices[i].colour == colour) return i;
+    }
+    ADD_FAILURE() << "no vertex has the colour";
+    return 0;
+}
+
+using CanvasTests = UiTest;
+
+TEST_F(CanvasTests, GraphicsDrawInHierarchyOrderInScreenPixelsAndJoinOneCommand) {
+    Canvas& canvas = MakeCanvas("Canvas", 3);
+    Image& parent = MakeImage(canvas.GetObject(), "Parent", {100, 200}, {300, 100});
+    parent.SetColour(Red);
+    Image& child = MakeImage(parent.GetObject(), "Child", {10, 10}, {50, 50});
+    child.SetColour(Green);
+    Image& sibling = MakeImage(canvas.GetObject(), "Sibling", {500, 500}, {100, 100});
+    sibling.SetColour(Blue);
+    sibling.SetCornerRadius(20);
+    Frame();
+
+    const DrawList2D& list = canvas.GetDrawList();
+    EXPECT_TRUE(DrawLists2D::Get().Contains(&list));
+    EXPECT_EQ(list.space, CanvasSpace::Screen);
+    EXPECT_EQ(list.sortingOrder, 3);
+    // Parent, then its child, then the sibling.
+    ASSERT_GE(list.vertices.size(), 9u);
+    EXPECT_EQ(list.vertices[0].colour, PackColour(Red));
+    EXPECT_EQ(list.vertices[4].colour, PackColour(Green));
+    EXPECT_EQ(list.vertices[8].colour, PackColour(Blue));
+    EXPECT_EQ(BoundsOf(list, PackColour(Red)), Rect({100, 200}, {300, 100}));
+    EXPECT_EQ(BoundsOf(list, PackColour(Green)), Rect({110, 210}, {50, 50}));
+    Rect rounded = BoundsOf(list, PackColour(Blue));
+    EXPECT_NEAR(rounded.GetMin().x, 500, 1e-3f);
+    EXPECT_NEAR(rounded.GetMax().y, 600, 1e-3f);
+    EXPECT_GT(CountVertices(list, PackColour(Blue)), 4) << "rounded corners are drawn as geometry";
+    ASSERT_EQ(list.commands.size(), 1u) << "plain colour with no clip is one command";
+    EXPECT_EQ(list.commands[0].indexCount, list.indices.size());
+
+    canvas.GetObject().SetActive(false);
+    EXPECT_FALSE(DrawLists2D::Get().Contains(&list));
+}
+
+TEST_F(CanvasTests, AnUnchangedCanvasRebuildsNothingAndEachChangeRedoesOnlyWhatItMust) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& row = MakeBox(canvas.GetObject(), "Row", {0, 0}, {600, 100});
+    row.GetObject().AddComponent<HorizontalLayoutGroup>();
+    Image& first = MakeImage(row.GetObject(), "First", {0, 0}, {0, 0});
+    MakeImage(row.GetObject(), "Second", {0, 0}, {0, 0});
+    Frame();
+    CanvasStats before = canvas.GetStats();
+    uint64_t version = canvas.GetDrawList().version;
+    Frame(5);
+    EXPECT_EQ(canvas.GetStats().layouts, before.layouts);
+    EXPECT_EQ(canvas.GetStats().fills, before.fills);
+    EXPECT_EQ(canvas.GetDrawList().version, version);
+
+    // A colour: a fill, no layout.
+    first.SetColour(Red);
+    Frame();
+    EXPECT_EQ(canvas.GetStats().layouts, before.layouts);
+    EXPECT_EQ(canvas.GetStats().fills, before.fills + 1);
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Red)), Rect({0, 0}, {300, 100}));
+
+    // A move: a fill, no layout.
+    row.GetTransform().SetLocalPosition(row.GetTransform().GetLocalPosition() + glm::vec3(10, 0, 0));
+    Frame();
+    EXPECT_EQ(canvas.GetStats().layouts, before.layouts);
+    EXPECT_EQ(canvas.GetStats().fills, before.fills + 2);
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Red)), Rect({10, 0}, {300, 100}));
+
+    // A size, and a new child: a layout each.
+    row.SetSizeDelta({900, 100});
+    Frame();
+    EXPECT_EQ(canvas.GetStats().layouts, before.layouts + 1);
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Red)), Rect({10, 0}, {450, 100}));
+    MakeImage(row.GetObject(), "Third", {0, 0}, {0, 0});
+    Frame();
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Red)), Rect({10, 0}, {300, 100}));
+
+    // Leaving for another canvas rebuilds both.
+    Canvas& other = MakeCanvas("Other");
+    Frame();
+    CanvasStats otherBefore = other.GetStats();
+    first.GetObject().SetParent(&other.GetObject());
+    Frame();
+    EXPECT_EQ(CountVertices(canvas.GetDrawList(), PackColour(Red)), 0);
+    EXPECT_EQ(CountVertices(other.GetDrawList(), PackColour(Red)), 4);
+    EXPECT_EQ(other.GetStats().layouts, otherBefore.layouts + 1);
+}
+
+TEST_F(CanvasTests, CanvasGroupsFadeTheirBranchAndNestedGroupsMultiply) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& outer = MakeImage(canvas.GetObject(), "Outer", {0, 0}, {100, 100});
+    outer.SetColour(Red);
+    Image& inner = MakeImage(outer.GetObject(), "Inner", {0, 0}, {50, 50});
+    inner.SetColour(Green);
+    Image& apart = MakeImage(canvas.GetObject(), "Apart", {200, 0}, {50, 50});
+    apart.SetColour(Blue);
+    outer.GetObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    CanvasGroup& innerGroup = inner.GetObject().AddComponent<CanvasGroup>();
+    innerGroup.SetAlpha(0.5f);
+    Frame();
+
+    const DrawList2D& list = canvas.GetDrawList();
+    EXPECT_EQ(list.vertices[FirstVertexOf(list, FadeColour(PackColour(Red), 0.5f))].colour, 0x80000080u);
+    EXPECT_EQ(CountVertices(list, 0x40004000u), 4) << "a quarter of the green";
+    EXPECT_EQ(CountVertices(list, PackColour(Blue)), 4) << "outside the groups";
+
+    innerGroup.SetAlpha(0);
+    Frame();
+    EXPECT_EQ(CountVertices(canvas.GetDrawList(), 0x40004000u), 0);
+    EXPECT_EQ(canvas.GetDrawList().vertices.size(), 8u) << "a branch faded out draws nothing";
+}
+
+TEST_F(CanvasTests, MasksClipTheCommandsBelowThemAndNestedMasksIntersect) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& outer = MakeBox(canvas.GetObject(), "Outer", {100, 100}, {400, 400});
+    outer.GetObject().AddComponent<RectMask2D>();
+    RectTransform& inner = MakeBox(outer.GetObject(), "Inner", {200, -50}, {300, 150});
+    inner.GetObject().AddComponent<RectMask2D>();
+    Image& inOuter = MakeImage(outer.GetObject(), "InOuter", {0, 0}, {1000, 10});
+    inOuter.SetColour(Red);
+    Image& inBoth = MakeImage(inner.GetObject(), "InBoth", {0, 0}, {10, 10});
+    inBoth.SetColour(Green);
+    Image& outside = MakeImage(canvas.GetObject(), "Outside", {0, 0}, {10, 10});
+    outside.SetColour(Blue);
+    Image& hidden = MakeImage(inner.GetObject(), "Hidden", {0, 0}, {10, 10});
+    hidden.SetColour({1, 1, 0, 1});
+    hidden.GetObject().AddComponent<RectMask2D>();
+    hidden.GetRectTransform().SetSizeDelta({0, 10});
+    Frame();
+
+    const DrawList2D& list = canvas.GetDrawList();
+    EXPECT_EQ(ClipOfVertex(list, FirstVertexOf(list, PackColour(Red))), glm::ivec4(100, 100, 400, 400));
+    EXPECT_EQ(ClipOfVertex(list, FirstVertexOf(list, PackColour(Green))), glm::ivec4(300, 100, 200, 100));
+    EXPECT_EQ(ClipOfVertex(list, FirstVertexOf(list, PackColour(Blue))), glm::ivec4(0));
+    EXPECT_EQ(CountVertices(list, PackColour({1, 1, 0, 1})), 0) << "a mask with no area shows nothing";
+    EXPECT_EQ(list.commands.size(), 3u) << "one command for each clip, in order";
+}
+
+TEST_F(CanvasTests, ADisabledButtonGreysItsBranchAndAPressedOneSinksItsFaceAndContent) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& face = MakeImage(canvas.GetObject(), "Button", {100, 100}, {200, 100});
+    face.SetColour(Green);
+    face.SetLipHeight(12);
+    Button& button = face.GetObject().AddComponent<Button>();
+    Image& icon = MakeImage(face.GetObject(), "Icon", {20, 40}, {40, 40});
+    icon.SetColour(Red);
+    Frame();
+
+    const DrawList2D& list = canvas.GetDrawList();
+    EXPECT_EQ(BoundsOf(list, PackColour(Green)), Rect({100, 112}, {200, 88})) << "the face, up on its lip";
+    EXPECT_EQ(BoundsOf(list, DarkenColour(PackColour(Green), Image::DefaultLipShade)), Rect({100, 100}, {200, 88}));
+
+    Press({150, 150});
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Green)), Rect({100, 100}, {200, 88})) << "down on its lip";
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Red)), Rect({120, 128}, {40, 40})) << "the icon sinks too";
+    Release({150, 150});
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Red)), Rect({120, 140}, {40, 40}));
+
+    button.SetInteractable(false);
+    Frame();
+    for (const Vertex2D& vertex : canvas.GetDrawList().vertices) {
+        glm::vec4 colour = UnpackColour(vertex.colour);
+        EXPECT_NEAR(colour.r, colour.g, 0.2f);
+        EXPECT_NEAR(colour.g, colour.b, 0.2f);
+        EXPECT_EQ(colour.a, 1);
+    }
+    Press({150, 150});
+    EXPECT_FALSE(button.IsPressed()) << "a disabled button does not sink";
+}
+
+TEST_F(CanvasTests, AWorldCanvasDrawsInWorldUnits) {
+    SceneObject& object = scene.CreateObject("GameCanvas");
+    object.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::World);
+    canvas.GetRectTransform().SetSizeDelta({9, 30});
+    Image& cell = MakeImage(object, "Cell", {4, 14.5f}, {1, 1});
+    cell.SetColour(Red);
+    Frame();
+
+    const DrawList2D& list = canvas.GetDrawList();
+    EXPECT_EQ(list.space, CanvasSpace::World);
+    ASSERT_EQ(list.vertices.size(), 4u);
+    glm::vec3 min(1e9f);
+    glm::vec3 max(-1e9f);
+    for (const Vertex2D& vertex : list.vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    // The canvas's centre cell, lying on the ground.
+    EXPECT_NEAR(min.x, -0.5f, 1e-4f);
+    EXPECT_NEAR(max.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(min.z, -0.5f, 1e-4f);
+    EXPECT_NEAR(max.z, 0.5f, 1e-4f);
+    EXPECT_NEAR(max.y - min.y, 0, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Engine
