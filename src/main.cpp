@@ -12,6 +12,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/HostErrors.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvases.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -57,6 +58,8 @@ int main() {
             return Fail("No graphics", error);
         }
 
+        // The canvases lay themselves out before the renderer draws them.
+        (void)Engine::Canvases::Get();
         std::unique_ptr<Engine::Renderer> renderer;
         try {
             renderer = std::make_unique<Engine::Renderer>();
