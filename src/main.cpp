@@ -12,8 +12,8 @@
 #include "engine/host/Host.h"
 #include "engine/host/HostErrors.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvases.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Canvases.h"
 
 namespace {
 
