@@ -24,6 +24,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/views/NavigationGraph.h"
+#include "engine/views/ProgressBar.h"
+#include "engine/views/UiPopup.h"
+#include "engine/views/UiView.h"
 
 namespace Engine {
 
@@ -53,6 +57,10 @@ void RegisterEngineComponents(ContentTypes& types) {
     types.RegisterComponent<ScrollRect>("ScrollRect");
     types.RegisterComponent<Animator>("Animator");
     types.RegisterComponent<AudioSource>("AudioSource");
+    types.RegisterComponent<UiView>("UiView");
+    types.RegisterComponent<UiPopup>("UiPopup");
+    types.RegisterComponent<ProgressBar>("ProgressBar");
+    types.RegisterComponent<NavigationGraph>("NavigationGraph");
 }
 
 }  // namespace Engine
