@@ -90,6 +90,20 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     RefreshActivation();
 }
 
+void SceneObject::SetAsLastSibling() {
+    std::vector<std::shared_ptr<SceneObject>>* siblings = nullptr;
+    if (_parent) {
+        siblings = &_parent->_children;
+    } else if (_scene) {
+        siblings = &_scene->_roots;
+    }
+    if (!siblings) return;
+    auto found =
+        std::find_if(siblings->begin(), siblings->end(), [this](auto& sibling) { return sibling.get() == this; });
+    if (found == siblings->end() || found + 1 == siblings->end()) return;
+    std::rotate(found, found + 1, siblings->end());
+}
+
 void SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
     if (!child || child->_parent || child->_scene)
         throw InvalidOperationError("Only an object that belongs to no scene can be adopted");

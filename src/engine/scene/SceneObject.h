@@ -48,6 +48,8 @@ public:
     [[nodiscard]] std::span<const std::shared_ptr<SceneObject>> GetChildren() const { return _children; }
     // Moves the object under `parent` (null: to the top of its scene), keeping its world position when asked.
     void SetParent(SceneObject* parent, bool keepWorldPosition = false);
+    // Moves the object after its siblings, so that what draws in hierarchy order draws it over them.
+    void SetAsLastSibling();
     // Adopts an object that belongs to no scene, as the last child.
     void AddChild(std::shared_ptr<SceneObject> child);
     // The descendant at a path of child names, such as "Panel/Bar"; null when there is none.

@@ -20,6 +20,8 @@ void UiPopup::DescribeFields(Fields<UiPopup>& fields) {
 UiPopup::UiPopup() : UiWindow(PopupShow, PopupHide) {}
 
 void UiPopup::OnShowBegins() {
+    // The popup opened last is drawn, and takes presses, over the others.
+    GetObject().SetAsLastSibling();
     ViewManager::Get().AddOpenPopup(*this);
 }
 

@@ -240,3 +240,32 @@ TEST_F(UiWindowTests, WindowsAnimateWhileTheGameStandsStill) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The index of `object` among its parent's children.
+size_t SiblingIndex(const SceneObject& object) {
+    auto children = object.GetParent()->GetChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i].get() == &object) return i;
+    }
+    return children.size();
+}
+
+class PopupOrderTests : public ViewsTest {};
+
+TEST_F(PopupOrderTests, APopupOpenedOverAnotherIsDrawnOverIt) {
+    BuildScreens();
+    UiPopup& card = GetPopup("Card Popup");
+    UiPopup& settings = GetPopup("Settings");
+    ASSERT_LT(SiblingIndex(card.GetObject()), SiblingIndex(settings.GetObject())) << "the content lists the card first";
+    settings.Show();
+    card.Show();
+    application.RunFrames(2);
+    EXPECT_GT(SiblingIndex(card.GetObject()), SiblingIndex(settings.GetObject()));
+    EXPECT_EQ(GetViews().GetTopPopup(), &card);
+}
+
+}  // namespace
+}  // namespace Engine
