@@ -113,6 +113,7 @@ void Application::RunPosted() {
 void Application::RunFrame() {
     if (_quit) throw InvalidOperationError("The application has quit");
     _time.BeginFrame(_clock->GetMonotonicSeconds() - _startMonotonic);
+    _scenes.BeginFrame(_time.GetFrameCount());
     RunPhase(FramePhase::Input);
     RunPosted();
     _fixedTime += _time.GetDeltaTime();
@@ -124,7 +125,7 @@ void Application::RunFrame() {
         _fixedTime -= Time::FixedStep;
         _tasks.RunFixedStep();
     }
-    _scenes.RunLoads(_time.GetFrameCount());
+    _scenes.RunLoads();
     _scenes.RunStarts();
     RunPhase(FramePhase::Tickables);
     _tasks.RunFrame();

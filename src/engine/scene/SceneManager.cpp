@@ -122,14 +122,13 @@ size_t SceneManager::GetObjectCount() const {
     return count;
 }
 
-void SceneManager::RunLoads(uint64_t frame) {
-    _frame = frame;
+void SceneManager::RunLoads() {
     auto loads = _loads;
     for (auto& load : loads) {
-        if (load->_done || load->_requestedFrame >= frame) continue;
+        if (load->_done || load->_requestedFrame >= _frame) continue;
         if (!load->_scene) {
             BuildLoad(*load);
-        } else if (load->_allowActivation && load->_requestedFrame < frame) {
+        } else if (load->_allowActivation) {
             ActivateLoad(*load);
         }
     }

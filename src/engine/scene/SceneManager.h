@@ -71,8 +71,10 @@ public:
     void SetRootInjector(Injector* injector) { _rootInjector = injector; }
     [[nodiscard]] Injector* GetRootInjector() const { return _rootInjector; }
 
-    // Frame phases, in the order the application calls them.
-    void RunLoads(uint64_t frame);
+    // Frame phases, in the order the application calls them. `BeginFrame` comes first, so that a load asked for in
+    // any phase of a frame is built in a later one.
+    void BeginFrame(uint64_t frame) { _frame = frame; }
+    void RunLoads();
     void RunStarts();
     void RunFrame();
     void RunDestruction();

@@ -207,3 +207,17 @@ TEST_F(SceneTests, AFailedSceneBuildIsReportedAndLeavesNoScene) {
     EXPECT_EQ(scenes.FindScene("Broken"), nullptr);
     EXPECT_EQ(app.GetLog().GetErrorCount(), 1);
 }
+
+TEST_F(SceneTests, ALoadAskedForEarlyInAFrameIsStillBuiltInALaterOne) {
+    int builds = 0;
+    scenes.SetSceneBuilder([&](Scene&) { ++builds; });
+    std::shared_ptr<SceneLoad> load;
+    int id = app.Get().AddFrameCallback(FramePhase::Input, [&] {
+        if (!load) load = scenes.LoadSceneAsync("Early", LoadSceneMode::Additive);
+    });
+    app.RunFrames(1);
+    EXPECT_EQ(builds, 0);
+    app.RunFrames(1);
+    EXPECT_EQ(builds, 1);
+    app.Get().RemoveFrameCallback(id);
+}
