@@ -22,14 +22,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "support/fixtures/LeaksIgnored.h"
 #include "support/fixtures/TestApplication.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define GRIDFRONT_LEAK_CHECKS 1
-#endif
-#endif
 
 namespace Engine {
 namespace {
@@ -179,10 +173,8 @@ protected:
         }
         _driver.emplace("SDL_VIDEODRIVER", "offscreen");
         {
-#ifdef GRIDFRONT_LEAK_CHECKS
             // Mesa keeps a few kilobytes of its own until the process ends.
-            __lsan::ScopedDisabler mesaLeaks;
-#endif
+            Testing::LeaksIgnored mesaLeaks;
             host.Open();
         }
     }

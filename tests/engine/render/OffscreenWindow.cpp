@@ -7,13 +7,7 @@
 #include <SDL.h>
 
 #include "engine/host/Host.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define GRIDFRONT_LEAK_CHECKS 1
-#endif
-#endif
+#include "support/fixtures/LeaksIgnored.h"
 
 namespace Engine {
 namespace {
@@ -38,9 +32,7 @@ OffscreenWindow::OffscreenWindow() {
     setenv(DriverVariable, "offscreen", 1);
     _host = std::make_unique<Host>();
     try {
-#ifdef GRIDFRONT_LEAK_CHECKS
-        __lsan::ScopedDisabler mesaLeaks;
-#endif
+        Testing::LeaksIgnored mesaLeaks;
         _host->Open();
     } catch (const std::exception& error) {
         _failure = error.what();

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "engine/core/Errors.h"
 #include "engine/ui/PackedColour.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "support/fixtures/LeaksIgnored.h"
 #include "support/fixtures/TestApplication.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST_F(SpriteAtlasTest, AMissingOrBrokenSpriteIsAContentErrorNamingTheFileAndIsL
         {"sprites/empty", "content/sprites/empty.svg"}, {"sprites/wide", "content/sprites/wide.json"},
         {"sprites/typo", "content/sprites/typo.json"},  {"../outside", "../outside"}};
     // SDL keeps a thread's last error message for the thread's life, which the leak check would count.
-    __lsan::ScopedDisabler sdlErrorMessage;
+    Testing::LeaksIgnored sdlErrorMessage;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         try {
