@@ -18,7 +18,7 @@ struct RenderStats;
 class GroundShadows {
 public:
     // The mask's size in texels: coarse, since it is blurred anyway.
-    static constexpr glm::ivec2 MaskSize{256, 512};
+    static constexpr glm::ivec2 MaskSize{128, 256};
 
     GroundShadows();
     ~GroundShadows();

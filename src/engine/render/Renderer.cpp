@@ -133,7 +133,7 @@ void Renderer::DrawWorld(const FrameView& view, unsigned framebuffer) {
 
     _shapes->Upload();
     _shadows->BeginCasters();
-    _shapes->DrawCasters(*_shadows, lighting, _stats);
+    _shapes->DrawCasters(_stats);
     _shadows->EndCasters(lighting, _stats);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

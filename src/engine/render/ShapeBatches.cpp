@@ -24,6 +24,9 @@ namespace {
 constexpr float FlatOnGround = 0.02f;
 // The sun's slant is capped here, so that a low sun does not stretch shadows without end.
 constexpr float MinSunDescent = 0.2f;
+// Round shapes narrower than this on screen, as a radius in target pixels, take the coarse mesh: its facets stray
+// from the circle by at most about a pixel there.
+constexpr float CoarseRadiusPixels = 8.0f;
 
 enum Attribute : GLuint {
     PositionAttribute,
@@ -131,16 +134,11 @@ void main() {
 }
 )";
 
-// Flattens the shape onto the ground along the sun, in the mask's space.
+// The hull comes already flattened into the mask's clip space.
 const char* const CasterVertex = R"(
-uniform vec3 uSunDirection;
-uniform vec4 uShadowRegion;
+layout(location = 0) in vec2 aPosition;
 void main() {
-    vec3 world = ToWorld(aPosition);
-    world.y = max(world.y, 0.0);
-    vec3 ground = world - uSunDirection * (world.y / uSunDirection.y);
-    vec2 uv = (ground.xz - uShadowRegion.xy) / uShadowRegion.zw;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
@@ -172,6 +170,40 @@ glm::vec3 GetSunDirection(const Lighting& lighting) {
     if (sun.y > -MinSunDescent)
         sun = glm::normalize(glm::vec3(sun.x, 0, sun.z) * 0.98f + glm::vec3(0, -MinSunDescent, 0));
     return sun;
+}
+
+float Cross(glm::vec2 origin, glm::vec2 a, glm::vec2 b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+// Replaces the points from `first` on with their convex outline, as a fan of triangles: the shadow of a convex shape
+// is just that, in fewer triangles than the half of its faces that would cover it too.
+// `sorted` is room to work in, kept from call to call.
+void AddConvexOutline(std::vector<glm::vec2>& points, uint32_t first, std::vector<glm::vec2>& sorted,
+                      std::vector<uint32_t>& indices) {
+    auto begin = points.begin() + first;
+    std::sort(begin, points.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    sorted.assign(begin, points.end());
+    points.erase(begin, points.end());
+    // Andrew's monotone chain: the lower side left to right, then the upper side back.
+    for (int pass = 0; pass < 2; ++pass) {
+        size_t start = points.size();
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            glm::vec2 point = pass == 0 ? sorted[i] : sorted[sorted.size() - 1 - i];
+            while (points.size() >= start + 2 && Cross(points[points.size() - 2], points.back(), point) <= 0) {
+                points.pop_back();
+            }
+            points.push_back(point);
+        }
+        points.pop_back();  // each side's last point starts the other
+    }
+    auto count = static_cast<uint32_t>(points.size()) - first;
+    for (uint32_t i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+}
+
+// Target pixels a world unit spans across the camera's view.
+float GetPixelsPerUnit(const FrameView& view) {
+    return static_cast<float>(view.cameraViewport.w) / std::max(2 * view.halfExtents.y, 1e-6f);
 }
 
 void PointInstanceAttributes(GLuint buffer) {
@@ -241,48 +273,52 @@ ShapeBatches::ShapeBatches()
                                        std::initializer_list{Version, LitFragment})),
       _outline(std::make_unique<GlProgram>("outline", std::initializer_list{Version, ShapeInputs, OutlineVertex},
                                            std::initializer_list{Version, OutlineFragment})),
-      _caster(std::make_unique<GlProgram>("shadow caster", std::initializer_list{Version, ShapeInputs, CasterVertex},
+      _caster(std::make_unique<GlProgram>("shadow caster", std::initializer_list{Version, CasterVertex},
                                           std::initializer_list{Version, CasterFragment})) {
-    for (int i = 0; i < MeshShapeCount; ++i) {
-        auto shape = static_cast<MeshShape>(i);
+    for (int i = 0; i < 2 * MeshShapeCount; ++i) {
+        auto shape = static_cast<MeshShape>(i % MeshShapeCount);
         Batch& batch = _batches[static_cast<size_t>(i)];
-        ShapeMesh mesh = ShapeMesh::Build(shape);
+        ShapeMesh mesh = ShapeMesh::Build(shape, i < MeshShapeCount ? ShapeDetail{} : CoarseShapeDetail);
         ShapeMesh shadowMesh = ShapeMesh::Build(shape, ShadowShapeDetail);
         shadowMesh.WeldPositions();
         batch.indexCount = static_cast<int>(mesh.indices.size());
-        batch.shadowIndexCount = static_cast<int>(shadowMesh.indices.size());
         batch.boundingRadius = mesh.boundingRadius;
         batch.halfExtents = GetHalfExtents(shape);
-        GLuint buffers[6];
-        glGenBuffers(6, buffers);
+        batch.isConvex = shape != MeshShape::Torus;
+        for (const ShapeVertex& vertex : shadowMesh.vertices) batch.shadowPositions.push_back(vertex.position);
+        batch.shadowIndices = std::move(shadowMesh.indices);
+        GLuint buffers[3];
+        glGenBuffers(3, buffers);
         batch.vertexBuffer = buffers[0];
         batch.indexBuffer = buffers[1];
-        batch.shadowVertexBuffer = buffers[2];
-        batch.shadowIndexBuffer = buffers[3];
-        batch.litBuffer = buffers[4];
-        batch.casterBuffer = buffers[5];
-        GLuint arrays[2];
-        glGenVertexArrays(2, arrays);
-        batch.litArray = arrays[0];
-        batch.casterArray = arrays[1];
+        batch.litBuffer = buffers[2];
+        glGenVertexArrays(1, &batch.litArray);
         glBindVertexArray(batch.litArray);
         UploadMesh(mesh, batch.vertexBuffer, batch.indexBuffer);
         PointInstanceAttributes(batch.litBuffer);
-        glBindVertexArray(batch.casterArray);
-        UploadMesh(shadowMesh, batch.shadowVertexBuffer, batch.shadowIndexBuffer);
-        PointInstanceAttributes(batch.casterBuffer);
-        glBindVertexArray(0);
     }
+    GLuint casterBuffers[2];
+    glGenBuffers(2, casterBuffers);
+    _casterVertexBuffer = casterBuffers[0];
+    _casterIndexBuffer = casterBuffers[1];
+    glGenVertexArrays(1, &_casterArray);
+    glBindVertexArray(_casterArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _casterVertexBuffer);
+    glEnableVertexAttribArray(PositionAttribute);
+    glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _casterIndexBuffer);
+    glBindVertexArray(0);
 }
 
 ShapeBatches::~ShapeBatches() {
     for (Batch& batch : _batches) {
-        GLuint buffers[6] = {batch.vertexBuffer,      batch.indexBuffer, batch.shadowVertexBuffer,
-                             batch.shadowIndexBuffer, batch.litBuffer,   batch.casterBuffer};
-        glDeleteBuffers(6, buffers);
-        GLuint arrays[2] = {batch.litArray, batch.casterArray};
-        glDeleteVertexArrays(2, arrays);
+        GLuint buffers[3] = {batch.vertexBuffer, batch.indexBuffer, batch.litBuffer};
+        glDeleteBuffers(3, buffers);
+        glDeleteVertexArrays(1, &batch.litArray);
     }
+    GLuint casterBuffers[2] = {_casterVertexBuffer, _casterIndexBuffer};
+    glDeleteBuffers(2, casterBuffers);
+    glDeleteVertexArrays(1, &_casterArray);
 }
 
 void ShapeBatches::Gather(const FrameView& view, std::span<MeshRenderer* const> renderers,
@@ -294,19 +330,59 @@ void ShapeBatches::Gather(const FrameView& view, std::span<MeshRenderer* const> 
         batch.casters.clear();
     }
     GatherRenderers(view, renderers, shadows, lighting, stats);
-    GatherParticles(particleSystems, stats);
+    GatherParticles(particleSystems, GetPixelsPerUnit(view), stats);
+    FlattenCasters(shadows, lighting);
+}
+
+void ShapeBatches::FlattenCasters(const GroundShadows& shadows, const Lighting& lighting) {
+    _casterVertices.clear();
+    _casterIndices.clear();
+    glm::vec3 sun = GetSunDirection(lighting);
+    glm::vec2 slope = glm::vec2(sun.x, sun.z) / sun.y;
+    const glm::vec4& region = shadows.GetRegion();
+    glm::vec2 scale = 2.0f / glm::vec2(region.z, region.w);
+    glm::vec2 offset = -glm::vec2(region.x, region.y) * scale - 1.0f;
+    std::vector<glm::vec2> sorted;
+    for (const Batch& batch : _batches) {
+        for (const Instance& instance : batch.casters) {
+            auto base = static_cast<uint32_t>(_casterVertices.size());
+            for (const glm::vec3& p : batch.shadowPositions) {
+                glm::vec4 h(p, 1);
+                glm::vec3 world(glm::dot(instance.rows[0], h), glm::dot(instance.rows[1], h),
+                                glm::dot(instance.rows[2], h));
+                // What lies below the ground casts from where it meets it.
+                float height = std::max(world.y, 0.0f);
+                glm::vec2 ground = glm::vec2(world.x, world.z) - slope * height;
+                _casterVertices.push_back(ground * scale + offset);
+            }
+            if (batch.isConvex) {
+                AddConvexOutline(_casterVertices, base, sorted, _casterIndices);
+                continue;
+            }
+            // The triangles of a closed hull that face one way cover all of its shadow, so the others can go.
+            const glm::vec2* flat = _casterVertices.data() + base;
+            for (size_t i = 0; i + 2 < batch.shadowIndices.size(); i += 3) {
+                uint16_t a = batch.shadowIndices[i], b = batch.shadowIndices[i + 1], c = batch.shadowIndices[i + 2];
+                glm::vec2 ab = flat[b] - flat[a], ac = flat[c] - flat[a];
+                if (ab.x * ac.y - ab.y * ac.x <= 0) continue;
+                _casterIndices.insert(_casterIndices.end(), {base + a, base + b, base + c});
+            }
+        }
+    }
 }
 
 void ShapeBatches::GatherRenderers(const FrameView& view, std::span<MeshRenderer* const> renderers,
                                    const GroundShadows& shadows, const Lighting& lighting, RenderStats& stats) {
     glm::vec3 sun = GetSunDirection(lighting);
+    float pixelsPerUnit = GetPixelsPerUnit(view);
     for (const MeshRenderer* renderer : renderers) {
-        Batch& batch = _batches[static_cast<size_t>(renderer->GetShape())];
         const glm::mat4& world = renderer->GetTransform().GetLocalToWorld();
         glm::vec3 centre(world[3]);
         float scale = std::sqrt(std::max({glm::dot(glm::vec3(world[0]), glm::vec3(world[0])),
                                           glm::dot(glm::vec3(world[1]), glm::vec3(world[1])),
                                           glm::dot(glm::vec3(world[2]), glm::vec3(world[2]))}));
+        // Every round shape is half a unit round before scaling.
+        Batch& batch = GetBatch(renderer->GetShape(), 0.5f * scale * pixelsPerUnit);
         float radius = batch.boundingRadius * scale;
 
         glm::vec3 offset = centre - view.cameraPosition;
@@ -344,12 +420,14 @@ void ShapeBatches::GatherRenderers(const FrameView& view, std::span<MeshRenderer
     }
 }
 
-void ShapeBatches::GatherParticles(std::span<ParticleSystem* const> particleSystems, RenderStats& stats) {
+void ShapeBatches::GatherParticles(std::span<ParticleSystem* const> particleSystems, float pixelsPerUnit,
+                                   RenderStats& stats) {
     for (const ParticleSystem* system : particleSystems) {
         if (system->GetShape() == ParticleShape::Quad) continue;
-        Batch& batch = _batches[static_cast<size_t>(GetMeshShape(system->GetShape()))];
+        MeshShape shape = GetMeshShape(system->GetShape());
         for (const ParticleSystem::Particle& particle : system->GetParticles()) {
             ParticleSystem::ParticleLook look = system->GetLook(particle);
+            Batch& batch = GetBatch(shape, 0.5f * look.size * pixelsPerUnit);
             glm::mat3 turn = glm::mat3_cast(look.rotation) * look.size;
             const glm::vec3& at = particle.position;
             batch.plain.push_back({
@@ -366,29 +444,33 @@ void ShapeBatches::GatherParticles(std::span<ParticleSystem* const> particleSyst
     }
 }
 
+ShapeBatches::Batch& ShapeBatches::GetBatch(MeshShape shape, float radiusPixels) {
+    auto index = static_cast<size_t>(shape);
+    return _batches[radiusPixels < CoarseRadiusPixels ? index + MeshShapeCount : index];
+}
+
 void ShapeBatches::Upload() {
     for (Batch& batch : _batches) {
         UploadInstances(batch.litBuffer, batch.litCapacity, std::as_bytes(std::span(batch.outlined)),
                         std::as_bytes(std::span(batch.plain)));
-        if (!batch.casters.empty()) {
-            UploadInstances(batch.casterBuffer, batch.casterCapacity, std::as_bytes(std::span(batch.casters)), {});
-        }
     }
+    if (_casterIndices.empty()) return;
+    glBindVertexArray(_casterArray);
+    UploadInstances(_casterVertexBuffer, _casterVertexCapacity, std::as_bytes(std::span(_casterVertices)), {});
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _casterIndexBuffer);
+    size_t indexBytes = _casterIndices.size() * sizeof(uint32_t);
+    if (indexBytes > _casterIndexCapacity) _casterIndexCapacity = std::max(indexBytes, _casterIndexCapacity * 2);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_casterIndexCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _casterIndices.data());
+    glBindVertexArray(0);
 }
 
-void ShapeBatches::DrawCasters(const GroundShadows& shadows, const Lighting& lighting, RenderStats& stats) {
+void ShapeBatches::DrawCasters(RenderStats& stats) {
+    if (_casterIndices.empty()) return;
     _caster->Use();
-    glm::vec3 sun = GetSunDirection(lighting);
-    glUniform3f(_caster->GetUniform("uSunDirection"), sun.x, sun.y, sun.z);
-    const glm::vec4& region = shadows.GetRegion();
-    glUniform4f(_caster->GetUniform("uShadowRegion"), region.x, region.y, region.z, region.w);
-    for (Batch& batch : _batches) {
-        if (batch.casters.empty()) continue;
-        glBindVertexArray(batch.casterArray);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.shadowIndexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.casters.size()));
-        ++stats.drawCalls;
-    }
+    glBindVertexArray(_casterArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_casterIndices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
     glBindVertexArray(0);
 }
 

@@ -13,8 +13,10 @@
 // The lit shapes: one batch a mesh, whose instances carry their transform, colour and outline, so the world draws in
 // a few instanced calls however many shapes it holds. Each frame `Gather` culls the renderers against the camera
 // (and the casters against the shadowed ground) and fills the batches; the draws then read what it gathered.
-// Outlined instances come first in a batch, so the outline pass draws just them. Shaped particles join the batches
-// as unoutlined instances that cast no shadow.
+// Shapes small on screen draw from a coarser mesh of their own batch. Outlined instances come first in a batch, so the
+// outline pass draws just them. Shaped particles join the batches as unoutlined instances that cast no shadow. The
+// casters are flattened onto the ground here rather than by the driver, which lets the half of each hull that faces
+// one way be dropped (the other half covers its shadow) and all of them draw as one plain list of triangles.
 namespace Engine {
 
 class GlProgram;
@@ -36,7 +38,7 @@ public:
                 std::span<ParticleSystem* const> particleSystems, const GroundShadows& shadows,
                 const Lighting& lighting, RenderStats& stats);
     void Upload();
-    void DrawCasters(const GroundShadows& shadows, const Lighting& lighting, RenderStats& stats);
+    void DrawCasters(RenderStats& stats);
     void DrawLit(const FrameView& view, const GroundShadows& shadows, const Lighting& lighting, RenderStats& stats);
     void DrawOutlines(const FrameView& view, RenderStats& stats);
 
@@ -52,18 +54,15 @@ private:
     struct Batch {
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
-        unsigned shadowVertexBuffer = 0;  // a coarser mesh for the casters
-        unsigned shadowIndexBuffer = 0;
         unsigned litBuffer = 0;
-        unsigned casterBuffer = 0;
         unsigned litArray = 0;
-        unsigned casterArray = 0;
         int indexCount = 0;
-        int shadowIndexCount = 0;
         float boundingRadius = 0;
         glm::vec3 halfExtents{0.5f};
         size_t litCapacity = 0;
-        size_t casterCapacity = 0;
+        std::vector<glm::vec3> shadowPositions;  // a coarser, welded mesh for the casters
+        std::vector<uint16_t> shadowIndices;
+        bool isConvex = true;  // so that its shadow is the outline of its flattened corners
         std::vector<Instance> outlined;
         std::vector<Instance> plain;
         std::vector<Instance> casters;
@@ -71,13 +70,24 @@ private:
 
     void GatherRenderers(const FrameView& view, std::span<MeshRenderer* const> renderers, const GroundShadows& shadows,
                          const Lighting& lighting, RenderStats& stats);
-    void GatherParticles(std::span<ParticleSystem* const> particleSystems, RenderStats& stats);
+    void GatherParticles(std::span<ParticleSystem* const> particleSystems, float pixelsPerUnit, RenderStats& stats);
+    void FlattenCasters(const GroundShadows& shadows, const Lighting& lighting);
     void DrawBatches(bool outlinedOnly, RenderStats& stats);
+    [[nodiscard]] Batch& GetBatch(MeshShape shape, float radiusPixels);
 
-    std::array<Batch, MeshShapeCount> _batches;
+    // Each shape's batch at full detail, then each one's coarse batch.
+    std::array<Batch, 2 * MeshShapeCount> _batches;
     std::unique_ptr<GlProgram> _lit;
     std::unique_ptr<GlProgram> _outline;
     std::unique_ptr<GlProgram> _caster;
+    // Every caster's hull in the mask's clip space, remade each frame.
+    std::vector<glm::vec2> _casterVertices;
+    std::vector<uint32_t> _casterIndices;
+    unsigned _casterVertexBuffer = 0;
+    unsigned _casterIndexBuffer = 0;
+    unsigned _casterArray = 0;
+    size_t _casterVertexCapacity = 0;
+    size_t _casterIndexCapacity = 0;
 };
 
 }  // namespace Engine

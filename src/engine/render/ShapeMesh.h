@@ -26,7 +26,9 @@ struct ShapeDetail {
     int sphereRings = 8;
     int torusTubeSegments = 6;
 };
-inline constexpr ShapeDetail ShadowShapeDetail{8, 6, 4};
+inline constexpr ShapeDetail ShadowShapeDetail{6, 4, 3};
+// For a shape only a few pixels across on screen, where a rounder outline would not show.
+inline constexpr ShapeDetail CoarseShapeDetail{8, 6, 4};
 
 struct ShapeMesh {
     std::vector<ShapeVertex> vertices;

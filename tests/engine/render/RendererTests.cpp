@@ -322,8 +322,8 @@ TEST_F(RendererTests, TwoThousandShapesDrawInAHandfulOfCallsAndTheOffScreenOnesA
     const RenderStats& stats = renderer->GetStats();
     EXPECT_EQ(stats.shapesDrawn, PerSide);
     EXPECT_EQ(stats.shapesCulled, PerSide);
-    // For each of 4 meshes a shadow, a lit and an outline call, and two for the shadow's blur.
-    EXPECT_EQ(stats.drawCalls, 4 * 3 + 2);
+    // For each of 4 meshes a lit and an outline call, one for every shadow, and two for the shadows' blur.
+    EXPECT_EQ(stats.drawCalls, 4 * 2 + 1 + 2);
 }
 
 }  // namespace
