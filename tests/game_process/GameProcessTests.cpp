@@ -116,3 +116,14 @@ TEST(GameProcessTests, ADataFolderThatCannotBeWrittenIsReported) {
     EXPECT_EQ(WaitForExit(game.pid), 1);
     EXPECT_NE(Read(game.output).find("cannot be written"), std::string::npos) << Read(game.output);
 }
+
+TEST(GameProcessTests, WithNoGraphicsContextItSaysSoAndFails) {
+    Testing::ScratchFolder folder;
+    Started game = Start(folder, "game",
+                         {{"XDG_DATA_HOME", folder.GetPath().string()},
+                          {"SDL_VIDEODRIVER", "offscreen"},
+                          {"SDL_VIDEO_EGL_DRIVER", (folder.GetPath() / "no-such-libEGL.so").string()}});
+    EXPECT_EQ(WaitForExit(game.pid), 1);
+    EXPECT_NE(Read(game.output).find("There is no OpenGL ES 3.0 context to draw with"), std::string::npos)
+        << Read(game.output);
+}
