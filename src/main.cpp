@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "engine/app/Application.h"
-#include "engine/content/SceneBuilder.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
@@ -14,10 +13,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvases.h"
+#include "loop/launch/GameLaunch.h"
 
 namespace {
-
-constexpr const char* FirstScene = "Loading";
 
 // The content is copied (or linked) beside the executable by the build.
 std::filesystem::path FindContentFolder() {
@@ -67,8 +65,7 @@ int main() {
             return Fail("No graphics", error);
         }
 
-        application.GetScenes().SetSceneBuilder(&Engine::BuildScene);
-        (void)application.GetScenes().LoadSceneAsync(FirstScene, Engine::LoadSceneMode::Single);
+        Gameplay::LaunchGame(application);
         host.Run(application);
         return 0;
     } catch (const std::exception& error) {

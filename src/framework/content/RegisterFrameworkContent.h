@@ -1,0 +1,13 @@
+#pragma once
+
+// The framework's components and settings that content can name, one registration line each. The game calls this
+// once for each application, before it loads a scene.
+namespace Engine {
+class ContentTypes;
+}
+
+namespace Brennic {
+
+void RegisterFrameworkContent(Engine::ContentTypes& types);
+
+}  // namespace Brennic
