@@ -1,0 +1,156 @@
+#include "support/driver/CommandLoop.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Errors.h"
+#include "support/driver/Driver.h"
+
+namespace Testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Why a command was refused; its text is the answer's error.
+struct CommandError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+constexpr std::string_view Spaces = " \t\r\n";
+
+std::string_view Trim(std::string_view text) {
+    size_t first = text.find_first_not_of(Spaces);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(Spaces);
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!(text = Trim(text)).empty()) {
+        size_t end = text.find_first_of(Spaces);
+        words.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end);
+    }
+    return words;
+}
+
+double ParseNumber(std::string_view command, std::string_view word) {
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        throw CommandError(fmt::format("{}: '{}' is not a number", command, word));
+    return value;
+}
+
+// The arguments as numbers, as many as `usage` shows.
+std::vector<double> ParseNumbers(std::string_view command, std::string_view arguments, size_t count,
+                                 std::string_view usage) {
+    std::vector<std::string_view> words = SplitWords(arguments);
+    if (words.size() != count)
+        throw CommandError(fmt::format("{} takes {} number{}: {}", command, count, count == 1 ? "" : "s", usage));
+    std::vector<double> numbers;
+    for (std::string_view word : words) numbers.push_back(ParseNumber(command, word));
+    return numbers;
+}
+
+glm::vec2 ParsePoint(std::string_view command, std::string_view arguments) {
+    std::vector<double> point = ParseNumbers(command, arguments, 2, fmt::format("{} X Y, in screen pixels", command));
+    return {static_cast<float>(point[0]), static_cast<float>(point[1])};
+}
+
+void ExpectNoArguments(std::string_view command, std::string_view arguments) {
+    if (!arguments.empty())
+        throw CommandError(fmt::format("{} takes no arguments, but was given '{}'", command, arguments));
+}
+
+std::string_view ExpectText(std::string_view command, std::string_view arguments, std::string_view usage) {
+    if (arguments.empty()) throw CommandError(fmt::format("{} takes {}", command, usage));
+    return arguments;
+}
+
+Json Done() {
+    return {{"ok", true}};
+}
+
+std::string Refusal(std::string_view text) {
+    return Json{{"ok", false}, {"error", text}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::optional<std::string> CommandLoop::Execute(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') return std::nullopt;
+    if (_finished) return Refusal("The driver has ended: it takes no more commands");
+    size_t end = line.find_first_of(Spaces);
+    std::string_view command = line.substr(0, end);
+    std::string_view arguments = end == std::string_view::npos ? std::string_view{} : Trim(line.substr(end));
+    try {
+        return Dispatch(command, arguments).dump(-1, ' ', false, Json::error_handler_t::replace);
+    } catch (const CommandError& error) {
+        return Refusal(error.what());
+    } catch (const std::exception& error) {
+        return Refusal(fmt::format("{}: {}", command, error.what()));
+    }
+}
+
+Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments) {
+    if (command == "wait") {
+        _driver.Wait(ParseNumbers(command, arguments, 1, "wait S, in seconds")[0]);
+    } else if (command == "press") {
+        _driver.Press(ParsePoint(command, arguments));
+    } else if (command == "move") {
+        _driver.Move(ParsePoint(command, arguments));
+    } else if (command == "release") {
+        ExpectNoArguments(command, arguments);
+        _driver.Release();
+    } else if (command == "click") {
+        _driver.Click(ExpectText(command, arguments, "a button's name: click NAME"));
+    } else if (command == "back") {
+        ExpectNoArguments(command, arguments);
+        _driver.Back();
+    } else if (command == "pause") {
+        ExpectNoArguments(command, arguments);
+        _driver.Pause();
+    } else if (command == "resume") {
+        ExpectNoArguments(command, arguments);
+        _driver.Resume();
+    } else if (command == "clock") {
+        _driver.MoveClock(ParseNumbers(command, arguments, 1, "clock S, in seconds")[0]);
+    } else if (command == "shot") {
+        _driver.Shoot(std::string(ExpectText(command, arguments, "a file: shot FILE")));
+    } else if (command == "state") {
+        ExpectNoArguments(command, arguments);
+        return _driver.GetState();
+    } else if (command == "quit") {
+        ExpectNoArguments(command, arguments);
+        _driver.Quit();
+        _finished = true;
+    } else if (command == "kill") {
+        ExpectNoArguments(command, arguments);
+        if (!_killAction) throw CommandError("kill ends the process, which only gridfront-drive may do");
+        _finished = true;
+        _killed = true;
+    } else {
+        throw CommandError(fmt::format("Unknown command '{}'", command));
+    }
+    return Done();
+}
+
+void CommandLoop::Run(const LineSource& next, const Answer& answer) {
+    std::string line;
+    while (!_finished && next(line)) {
+        if (auto reply = Execute(line)) answer(*reply);
+        if (_killed) _killAction();
+    }
+    if (!_finished && !_driver.HasQuit()) _driver.Quit();
+    _finished = true;
+}
+
+}  // namespace Testing

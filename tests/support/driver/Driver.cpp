@@ -1,0 +1,207 @@
+#include "support/driver/Driver.h"
+
+#include <cmath>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Canvases.h"
+#include "loop/launch/GameLaunch.h"
+#include "support/driver/OffscreenGraphics.h"
+#include "support/driver/StateFields.h"
+#include "support/driver/VisibleInterface.h"
+
+namespace Testing {
+namespace {
+
+// The driver's finger; the mouse would do as well, but the game is played by touch.
+constexpr uint64_t Finger = 1;
+// A wait shorter than a frame by less than this runs no extra frame for rounding's sake.
+constexpr double FrameSlack = 1e-9;
+
+}  // namespace
+
+Driver::Driver(Settings settings)
+    : _clock(std::make_shared<Engine::ManualClock>(settings.unixSeconds)),
+      _graphics(std::make_unique<OffscreenGraphics>()),
+      _errorsBefore(Engine::Log::GetErrorCount()) {
+    if (!std::isfinite(settings.unixSeconds))
+        throw Engine::ArgumentOutOfRangeError("The clock must be a finite number of seconds");
+    if (settings.contentFolder.empty()) settings.contentFolder = FindContentFolder();
+    _application = std::make_unique<Engine::Application>(
+        Engine::Application::Settings{.contentFolder = settings.contentFolder, .seed = settings.seed, .clock = _clock});
+    _application->OpenStorage(settings.dataFolder);
+    Engine::Log::Info("Driving the game: seed {}, clock {:.3f} (Unix seconds), data in {}, content in {}",
+                      settings.seed, settings.unixSeconds, _application->GetDataFolder().GetPath().string(),
+                      settings.contentFolder.string());
+    // As the executable does: the canvases lay themselves out before anything would draw them.
+    (void)Engine::Canvases::Get();
+    Gameplay::LaunchGame(*_application);
+    AddStateFields(_stateWriter);
+}
+
+Driver::~Driver() {
+    if (_application && !_application->HasQuit()) _application->Quit();
+    // The shots' context goes after the game that drew into it.
+    _graphics.reset();
+}
+
+std::filesystem::path Driver::FindContentFolder() {
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        auto beside = executable.parent_path() / "content";
+        if (std::filesystem::is_directory(beside)) return beside;
+    }
+    return "content";
+}
+
+// --- Frames ----------------------------------------------------------------------------------------------------
+
+void Driver::RunFrames(int count) {
+    CheckRunning("run frames");
+    for (int i = 0; i < count; ++i) {
+        _clock->Advance(FrameStep);
+        _application->RunFrame();
+    }
+}
+
+void Driver::Wait(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw Engine::ArgumentOutOfRangeError(fmt::format("A wait takes seconds from 0 up, not {}", seconds));
+    if (HasQuit()) throw Engine::InvalidOperationError("The game has quit");
+    if (_paused) {
+        _clock->Advance(seconds);
+        return;
+    }
+    if (seconds > MaxWaitSeconds)
+        throw Engine::ArgumentOutOfRangeError(
+            fmt::format("A wait runs at most {} seconds of frames, not {}", MaxWaitSeconds, seconds));
+    RunFrames(static_cast<int>(std::ceil(seconds / FrameStep - FrameSlack)));
+}
+
+void Driver::MoveClock(double seconds) {
+    if (!std::isfinite(seconds)) throw Engine::ArgumentOutOfRangeError("The clock moves by a finite number of seconds");
+    if (HasQuit()) throw Engine::InvalidOperationError("The game has quit");
+    _clock->Jump(seconds);
+}
+
+// --- The pointer -----------------------------------------------------------------------------------------------
+
+void Driver::Press(glm::vec2 position) {
+    CheckRunning("press");
+    CheckOnScreen(position);
+    if (_pointerDown) throw Engine::InvalidOperationError("The finger is down already: release it first");
+    _pointerDown = true;
+    PushPointer(Engine::PointerEventKind::Press, position);
+}
+
+void Driver::Move(glm::vec2 position) {
+    CheckRunning("move");
+    CheckOnScreen(position);
+    PushPointer(Engine::PointerEventKind::Move, position);
+}
+
+void Driver::Release() {
+    CheckRunning("release");
+    if (!_pointerDown) throw Engine::InvalidOperationError("The finger is not down: press first");
+    _pointerDown = false;
+    PushPointer(Engine::PointerEventKind::Release, _pointerPosition);
+}
+
+void Driver::Click(std::string_view name) {
+    CheckRunning("click");
+    if (_pointerDown) throw Engine::InvalidOperationError("The finger is down: release it before a click");
+    glm::vec2 position = VisibleInterface(*_application).FindClickPoint(name);
+    Press(position);
+    Release();
+}
+
+void Driver::PushPointer(Engine::PointerEventKind kind, glm::vec2 position) {
+    _pointerPosition = position;
+    Engine::Input::Get().Push({.kind = kind, .position = position, .pointer = Finger});
+    RunFrames(1);
+}
+
+void Driver::CheckOnScreen(glm::vec2 position) const {
+    glm::vec2 screen = _application->GetStatic<Engine::Screen>().GetSize();
+    bool inside = position.x >= 0 && position.y >= 0 && position.x <= screen.x && position.y <= screen.y;
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !inside) {
+        throw Engine::ArgumentOutOfRangeError(fmt::format("({}, {}) is not on the screen, which is {} x {} pixels",
+                                                          position.x, position.y, screen.x, screen.y));
+    }
+}
+
+// --- The host --------------------------------------------------------------------------------------------------
+
+void Driver::Back() {
+    CheckRunning("press back");
+    Engine::Input::Get().Push({.kind = Engine::PointerEventKind::Back});
+    RunFrames(1);
+}
+
+// As the host does when the window loses focus: a finger held down is let go, and the time until the game comes
+// back is no frame's step.
+void Driver::Pause() {
+    if (_paused) throw Engine::InvalidOperationError("The game is paused already");
+    CheckRunning("pause");
+    if (_pointerDown) {
+        _pointerDown = false;
+        Engine::Input::Get().Push(
+            {.kind = Engine::PointerEventKind::Release, .position = _pointerPosition, .pointer = Finger});
+    }
+    _pausedAt = _clock->GetMonotonicSeconds();
+    _paused = true;
+    _application->SetFocused(false);
+    _application->SetPaused(true);
+}
+
+void Driver::Resume() {
+    if (HasQuit()) throw Engine::InvalidOperationError("The game has quit");
+    if (!_paused) throw Engine::InvalidOperationError("The game is not paused");
+    Engine::Time& time = _application->GetTime();
+    time.SkipTo(time.GetRealtime() + (_clock->GetMonotonicSeconds() - _pausedAt));
+    _paused = false;
+    _application->SetFocused(true);
+    _application->SetPaused(false);
+}
+
+void Driver::Quit() {
+    if (HasQuit()) throw Engine::InvalidOperationError("The game has quit already");
+    _application->RequestQuit();
+    _application->Quit();
+}
+
+bool Driver::HasQuit() const {
+    return _application->HasQuit();
+}
+
+void Driver::CheckRunning(std::string_view action) const {
+    if (HasQuit()) throw Engine::InvalidOperationError(fmt::format("The game has quit: it cannot {}", action));
+    if (_paused) throw Engine::InvalidOperationError(fmt::format("The game is paused: resume it to {}", action));
+}
+
+// --- Reading ---------------------------------------------------------------------------------------------------
+
+void Driver::Shoot(const std::filesystem::path& path) {
+    if (HasQuit()) throw Engine::InvalidOperationError("The game has quit: there is nothing to draw");
+    _graphics->Capture(*_application, Engine::Screen::Width, Engine::Screen::MinHeight, path);
+}
+
+nlohmann::ordered_json Driver::GetState() {
+    if (HasQuit()) throw Engine::InvalidOperationError("The game has quit: there is no state to read");
+    return _stateWriter.Write(*this);
+}
+
+uint64_t Driver::GetErrorCount() const {
+    return Engine::Log::GetErrorCount() - _errorsBefore;
+}
+
+}  // namespace Testing
