@@ -4,6 +4,13 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/content/SceneBuilder.h"
 #include "framework/content/RegisterFrameworkContent.h"
+#include "utilities/app/AppState.h"
+#include "utilities/formatting/TimeLocalizationSettings.h"
+#include "utilities/installers/UtilitiesInstaller.h"
+#include "utilities/layout/CameraConstantWidth.h"
+#include "utilities/layout/ForceRebuildChildLayouts.h"
+#include "utilities/layout/ForceRebuildLayout.h"
+#include "utilities/overlay/UITargets.h"
 
 namespace Gameplay {
 
@@ -13,6 +20,13 @@ constexpr const char* LoadingScene = "Loading";
 
 void RegisterGameContent(Engine::ContentTypes& types) {
     Brennic::RegisterFrameworkContent(types);
+    types.RegisterComponent<Utilities::CameraConstantWidth>("CameraConstantWidth");
+    types.RegisterComponent<Utilities::ForceRebuildLayout>("ForceRebuildLayout");
+    types.RegisterComponent<Utilities::ForceRebuildChildLayouts>("ForceRebuildChildLayouts");
+    types.RegisterComponent<Utilities::AppState>("AppState");
+    types.RegisterComponent<Utilities::UITargets>("UITargets");
+    types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
+    types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
 }
 
 void LaunchGame(Engine::Application& application) {
