@@ -1,7 +1,7 @@
 #pragma once
 
-// The framework's components and settings that content can name, one registration line each. The game calls this
-// once for each application, before it loads a scene.
+// The framework's components, settings and navigation node kinds that content can name, one registration line each.
+// The game calls this once for each application, before it loads a scene.
 namespace Engine {
 class ContentTypes;
 }

@@ -2,8 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/content/ContentTypes.h"
+#include "engine/content/Localization.h"
 #include "engine/content/SceneBuilder.h"
 #include "framework/content/RegisterFrameworkContent.h"
+#include "framework/startup/ScenesSettings.h"
 #include "utilities/app/AppState.h"
 #include "utilities/formatting/TimeLocalizationSettings.h"
 #include "utilities/installers/UtilitiesInstaller.h"
@@ -15,8 +17,9 @@
 namespace Gameplay {
 
 namespace {
-constexpr const char* LoadingScene = "Loading";
-}
+// The language the texts are shown in until the player chooses another.
+constexpr const char* DefaultLanguage = "en";
+}  // namespace
 
 void RegisterGameContent(Engine::ContentTypes& types) {
     Brennic::RegisterFrameworkContent(types);
@@ -31,8 +34,10 @@ void RegisterGameContent(Engine::ContentTypes& types) {
 
 void LaunchGame(Engine::Application& application) {
     RegisterGameContent(application.GetStatic<Engine::ContentTypes>());
+    application.GetStatic<Engine::Localization>().SetLanguage(DefaultLanguage);
     application.GetScenes().SetSceneBuilder(&Engine::BuildScene);
-    (void)application.GetScenes().LoadSceneAsync(LoadingScene, Engine::LoadSceneMode::Single);
+    const Brennic::ScenesSettings& scenes = Brennic::ScenesSettings::Require();
+    (void)application.GetScenes().LoadSceneAsync(scenes.LoadingScene.GetSceneName(), Engine::LoadSceneMode::Single);
 }
 
 }  // namespace Gameplay

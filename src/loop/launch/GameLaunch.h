@@ -13,7 +13,8 @@ namespace Gameplay {
 // The framework's and the game's components and settings, one line each.
 void RegisterGameContent(Engine::ContentTypes& types);
 
-// Registers the content and starts loading the loading scene; the frames that follow bring the game up.
+// Registers the content and starts loading the loading scene that `ScenesSettings` names; the frames that follow
+// bring the game up. Throws `InvalidOperationError` when the settings are missing.
 void LaunchGame(Engine::Application& application);
 
 }  // namespace Gameplay
