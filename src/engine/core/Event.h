@@ -80,7 +80,9 @@ public:
     }
 
     void Clear() {
-        for (auto& handler : _handlers) Remove(*handler);
+        // Marked first and compacted once: compacting while walking the list would erase under the walk.
+        for (auto& handler : _handlers) handler->removed = true;
+        _hasRemoved = !_handlers.empty();
         Compact();
     }
 

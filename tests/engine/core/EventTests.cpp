@@ -88,6 +88,25 @@ TEST_F(EventTests, AHandlerMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EventTests, ClearRemovesEveryHandlerAlsoFromInsideACall) {
+    Event<> event;
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) event.Subscribe([&] { ++calls; });
+    event.Clear();
+    event.Invoke();
+    EXPECT_EQ(calls, 0);
+
+    event.Subscribe([&] {
+        ++calls;
+        event.Clear();
+    });
+    event.Subscribe([&] { calls += 10; });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event.GetCount(), 0);
+}
+
 TEST_F(EventTests, PlainObjectsAreNotTracked) {
     Event<int> event;
     Plain plain;
