@@ -10,9 +10,17 @@
 #include "framework/markers/DebugMark.h"
 #include "framework/markers/InspectorComment.h"
 #include "framework/markers/ReleaseMark.h"
+#include "framework/progress/ProgressSystemResourcesInstaller.h"
 #include "framework/screen/CanvasAdapter.h"
 #include "framework/screen/PinToSafeArea.h"
 #include "framework/screen/TextCounter.h"
+#include "framework/settings/GlobalEventsSettings.h"
+#include "framework/settings/ProgressSettings.h"
+#include "framework/settings/ResourcesSystemSettings.h"
+#include "framework/settings/RewardsSystemSettings.h"
+#include "framework/sound/AudioMixerGroups.h"
+#include "framework/sound/SingleAudioListenerUpdater.h"
+#include "framework/sound/SoundSettings.h"
 #include "framework/startup/BrennicSystems.h"
 #include "framework/startup/BrennicSystemsInstaller.h"
 #include "framework/startup/GameStartPoint.h"
@@ -50,6 +58,14 @@ void RegisterFrameworkContent(Engine::ContentTypes& types) {
     types.RegisterComponent<DebugMark>("DebugMark");
     types.RegisterComponent<ReleaseMark>("ReleaseMark");
     types.RegisterComponent<InspectorComment>("InspectorComment");
+    types.RegisterSettings<SoundSettings>("SoundSettings");
+    types.RegisterComponent<AudioMixerGroups>("AudioMixerGroups");
+    types.RegisterComponent<SingleAudioListenerUpdater>("SingleAudioListenerUpdater");
+    types.RegisterSettings<GlobalEventsSettings>("GlobalEventsSettings");
+    types.RegisterSettings<ResourcesSystemSettings>("ResourcesSystemSettings");
+    types.RegisterSettings<RewardsSystemSettings>("RewardsSystemSettings");
+    types.RegisterSettings<ProgressSettings>("ProgressSettings");
+    types.RegisterComponent<ProgressSystemResourcesInstaller>("ProgressSystemResourcesInstaller");
 }
 
 }  // namespace Brennic

@@ -2,6 +2,11 @@
 
 #include "engine/content/Fields.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "framework/progress/ProgressSystem.h"
+#include "framework/resources/ResourcesSystem.h"
+#include "framework/rewards/RewardsSystem.h"
+#include "framework/settings/RewardsSystemSettings.h"
+#include "framework/sound/SoundSystem.h"
 
 namespace Brennic {
 
@@ -11,10 +16,24 @@ void BrennicSystemsInstaller::DescribeFields(Engine::Fields<BrennicSystemsInstal
     fields.Add("rewardsSystem", &BrennicSystemsInstaller::rewardsSystem);
     fields.Add("soundSystem", &BrennicSystemsInstaller::soundSystem);
     fields.Add("progressSystem", &BrennicSystemsInstaller::progressSystem);
+    fields.Add("audioSources", &BrennicSystemsInstaller::audioSources);
 }
 
 void BrennicSystemsInstaller::InstallBindings(Engine::Container& container) {
     if (globalEventsSystem) BindInterfacesAndSelf<GlobalEventsSystem>(container).Eager();
+    if (resourcesSystem) BindInterfacesAndSelf<ResourcesSystem>(container).Eager();
+    if (progressSystem && resourcesSystem && globalEventsSystem)
+        BindInterfacesAndSelf<ProgressSystem>(container).Eager();
+    if (rewardsSystem && resourcesSystem) {
+        BindInterfacesAndSelf<RewardsSystem>(container).Eager();
+        // The asset that the rewards read by its path, so that services made here can be given it too.
+        if (RewardsSystemSettings* settings = RewardsSystemSettings::GetInstance())
+            container.BindInstance(*settings).AsSelf();
+    }
+    if (soundSystem) {
+        BindInterfacesAndSelf<SoundSystem>(container).FromMethod(
+            [sources = audioSources] { return std::make_unique<SoundSystem>(sources); });
+    }
 }
 
 }  // namespace Brennic

@@ -8,6 +8,7 @@
 #include "engine/di/IInitializable.h"
 #include "engine/di/ITickable.h"
 #include "engine/di/Installer.h"
+#include "framework/sound/AudioSources.h"
 
 // Binds the framework's services, each one shared instance, each behind its switch. The order is the services'
 // order of initialization and matters: the event bus comes first, so that its table is filled before any service
@@ -31,6 +32,8 @@ public:
     bool rewardsSystem = true;
     bool soundSystem = true;
     bool progressSystem = true;
+    // The scene's three sources, handed to the sound system when it is made.
+    AudioSources audioSources;
 
 private:
     // Resolvable as itself, with every container role it takes (initialization, ticks, disposal) wired.

@@ -36,6 +36,7 @@ protected:
 
     StartupTest() {
         std::filesystem::copy(FindGameContent(), folder.GetPath(), std::filesystem::copy_options::recursive);
+        app.Get().OpenStorage(dataFolder.GetPath());
     }
 
     void Open(const std::string& scene) {
@@ -65,6 +66,7 @@ protected:
     [[nodiscard]] double Now() { return app.Get().GetTime().GetTime(); }
 
     ::Testing::ScratchFolder folder;
+    ::Testing::ScratchFolder dataFolder;
     ::Testing::TestApplication app{folder.GetPath()};
     std::vector<Published> published;
 

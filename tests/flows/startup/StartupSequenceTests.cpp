@@ -11,10 +11,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/views/ProgressBar.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "framework/progress/ProgressSystem.h"
+#include "framework/resources/ResourcesSystem.h"
+#include "framework/rewards/RewardsSystem.h"
+#include "framework/sound/SoundSystem.h"
 #include "framework/startup/BrennicSystems.h"
 #include "framework/startup/GameStartPoint.h"
 #include "framework/startup/LoadingSceneProgressTarget.h"
 #include "framework/startup/PlayModeController.h"
+#include "utilities/assets/AssetLoader.h"
 
 namespace Brennic {
 namespace {
@@ -75,6 +80,13 @@ TEST_F(StartupSequenceTests, TheStartShowsTheLoadThenFadesThePanelOverTheFirstSc
     ASSERT_NE(gameContainer, nullptr);
     EXPECT_EQ(gameContainer->GetParent(), GetScenes().GetRootInjector());
     EXPECT_EQ(&gameContainer->Resolve<GlobalEventsSystem>(), &BrennicSystems::GetInstance()->GetGlobalEventsSystem());
+    // Every framework service is there, and the persistent values of the progress have registered.
+    BrennicSystems& systems = *BrennicSystems::GetInstance();
+    EXPECT_EQ(systems.GetProgressSystem().GetCurrentProgressLevel(), 0);
+    EXPECT_EQ(systems.GetResourcesSystem().GetPrefsResourceType(ResourceType::ProgressLevel), PrefsResourceType::Int);
+    EXPECT_TRUE(systems.GetSoundSystem().GetSoundOn());
+    (void)systems.GetRewardsSystem();
+    EXPECT_NE(gameContainer->TryResolve<Utilities::AssetLoader>(), nullptr);
 
     EXPECT_TRUE(GameStartPoint::IsInitialized());
     EXPECT_FALSE(PlayModeController::IsForwardingToInitialization());

@@ -39,7 +39,7 @@ class RestNode final : public Engine::NavigationNode {};
 
 constexpr std::string_view Systems = R"(
     {"name": "Systems", "components": [
-        {"type": "BrennicSystemsInstaller"}, {"type": "Container", "keepAcrossLoads": true},
+        {"type": "BrennicSystemsInstaller", "resourcesSystem": false, "soundSystem": false}, {"type": "Container", "keepAcrossLoads": true},
         {"type": "BrennicSystems"}]})";
 
 class GlobalEventSceneTests : public ::testing::Test {

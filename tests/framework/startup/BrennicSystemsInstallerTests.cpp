@@ -17,7 +17,10 @@ protected:
     Engine::Container& MakeSystems(bool globalEventsSystem) {
         Engine::SceneObject& object = scene.CreateObject("ProjectSystems");
         object.SetActive(false);
-        object.AddComponent<BrennicSystemsInstaller>().globalEventsSystem = globalEventsSystem;
+        auto& installer = object.AddComponent<BrennicSystemsInstaller>();
+        installer.globalEventsSystem = globalEventsSystem;
+        // The bus alone: the services that keep values need storage, and their own tests build them.
+        installer.resourcesSystem = installer.rewardsSystem = installer.soundSystem = installer.progressSystem = false;
         Engine::Container& container = object.AddComponent<Engine::Container>();
         container.SetKeepAcrossLoads(true);
         return container;
