@@ -1,5 +1,7 @@
 // The game as the player starts it: from its content, through its start-up scenes, and onto the screen.
-#include <filesystem>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,13 @@ namespace {
 
 using StartUpFlow = DriverFlow;
 
-TEST_F(StartUpFlow, TheGameComesUpFromItsContentAndRunsWithoutErrors) {
-    Do("wait 2");
+TEST_F(StartUpFlow, TheGameComesUpFromItsContentThroughTheLoadingScreenIntoTheGameScene) {
+    Do("wait 0.1");
+    ASSERT_NE(driver.GetApplication().GetScenes().GetActiveScene(), nullptr);
+    EXPECT_EQ(driver.GetApplication().GetScenes().GetActiveScene()->GetName(), "Loading");
+    auto texts = Ask("state")["texts"].get<std::vector<std::string>>();
+    EXPECT_NE(std::ranges::find(texts, "Gridfront"), texts.end()) << "the title shows";
+    Do("wait 1.9");
     nlohmann::json state = Ask("state");
 
     EXPECT_EQ(state["errors"], 0) << ::testing::PrintToString(log.GetErrors());
@@ -23,8 +30,9 @@ TEST_F(StartUpFlow, TheGameComesUpFromItsContentAndRunsWithoutErrors) {
     for (const char* list : {"popups", "buttons", "texts"}) EXPECT_TRUE(state[list].is_array()) << list;
     Engine::Scene* scene = driver.GetApplication().GetScenes().GetActiveScene();
     ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(std::filesystem::exists(Driver::FindContentFolder() / "scenes" / (scene->GetName() + ".json")))
-        << "the running scene '" << scene->GetName() << "' is one of the game's";
+    EXPECT_EQ(scene->GetName(), "Game");
+    texts = state["texts"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::ranges::find(texts, "Gridfront"), texts.end()) << "the loading screen is gone";
 }
 
 }  // namespace

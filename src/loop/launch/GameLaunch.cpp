@@ -6,6 +6,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "framework/content/RegisterFrameworkContent.h"
 #include "framework/startup/ScenesSettings.h"
+#include "loop/installers/TutorialInstaller.h"
 #include "utilities/app/AppState.h"
 #include "utilities/formatting/TimeLocalizationSettings.h"
 #include "utilities/installers/UtilitiesInstaller.h"
@@ -30,6 +31,7 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Utilities::UITargets>("UITargets");
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
+    types.RegisterComponent<Installers::TutorialInstaller>("TutorialInstaller");
 }
 
 void LaunchGame(Engine::Application& application) {

@@ -20,6 +20,7 @@
 #include "framework/startup/LoadingSceneProgressTarget.h"
 #include "framework/startup/PlayModeController.h"
 #include "utilities/assets/AssetLoader.h"
+#include "utilities/overlay/ImageOverlap.h"
 
 namespace Brennic {
 namespace {
@@ -87,6 +88,9 @@ TEST_F(StartupSequenceTests, TheStartShowsTheLoadThenFadesThePanelOverTheFirstSc
     EXPECT_TRUE(systems.GetSoundSystem().GetSoundOn());
     (void)systems.GetRewardsSystem();
     EXPECT_NE(gameContainer->TryResolve<Utilities::AssetLoader>(), nullptr);
+    // The input overlay lies under the tutorial's canvas.
+    Engine::SceneObject& overlay = gameContainer->Resolve<Utilities::ImageOverlap>().CreateImageOverlap();
+    EXPECT_EQ(overlay.GetParent()->GetName(), "TutorialCanvas");
 
     EXPECT_TRUE(GameStartPoint::IsInitialized());
     EXPECT_FALSE(PlayModeController::IsForwardingToInitialization());

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+#include "framework/progress/ProgressSystem.h"
+#include "framework/resources/ResourcesSystem.h"
+#include "framework/rewards/RewardsSystem.h"
+#include "framework/sound/SoundSystem.h"
+#include "framework/startup/BrennicSystems.h"
+
+namespace Brennic::Testing {
+namespace {
+
+class PersistenceFlowTests : public StartupTest {
+protected:
+    // Starts the game as the player does and runs until the first game scene is in play.
+    BrennicSystems& Start() {
+        Open("Loading");
+        EXPECT_TRUE(RunUntil([&] { return GetActiveSceneName() == "Game"; }));
+        RunFor(0.2);  // the values' first events
+        return *BrennicSystems::GetInstance();
+    }
+    void StartAgain() {
+        app.Restart();
+        app.Get().OpenStorage(dataFolder.GetPath());
+    }
+};
+
+TEST_F(PersistenceFlowTests, WhatOneRunWritesTheNextReads) {
+    // A reward kind that pays into experience, so that a reward can be seen to last before the game's currencies exist.
+    folder.Write("Settings/RewardsSystemSettings.json",
+                 R"({"rewards": [{"name": "UpgradeCurrency", "resourceType": "Xp", "sprite": "sprites/pill"}]})");
+    {
+        BrennicSystems& systems = Start();
+        EXPECT_TRUE(systems.GetSoundSystem().GetSoundOn());
+        EXPECT_TRUE(systems.GetSoundSystem().GetMusicOn());
+        systems.GetProgressSystem().OpenLevel(3);
+        systems.GetRewardsSystem().GiveReward(RewardStruct(RewardType::UpgradeCurrency, "250"));
+        systems.GetSoundSystem().SetSoundOn(false);
+        systems.GetSoundSystem().SetMusicOn(false);
+        RunFor(0.1);
+    }
+    StartAgain();
+    BrennicSystems& systems = Start();
+    EXPECT_EQ(systems.GetProgressSystem().GetCurrentProgressLevel(), 3);
+    EXPECT_EQ(systems.GetResourcesSystem().GetInt().Get(ResourceType::Xp), 250);
+    EXPECT_FALSE(systems.GetSoundSystem().GetSoundOn());
+    EXPECT_FALSE(systems.GetSoundSystem().GetMusicOn());
+    EXPECT_EQ(app.GetLog().GetErrorCount(), 0) << app.GetLog().GetErrors().front();
+}
+
+}  // namespace
+}  // namespace Brennic::Testing
