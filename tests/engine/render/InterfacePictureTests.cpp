@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "OffscreenWindow.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedColor.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/fixtures/OffscreenWindow.h"
 #include "support/fixtures/TestApplication.h"
 
 namespace Engine {
@@ -61,7 +61,7 @@ protected:
         return image;
     }
 
-    OffscreenWindow window;
+    ::Testing::OffscreenWindow window;
     Testing::TestApplication application{GameContent};
     Scene& scene = application.Get().GetScenes().CreateScene("Test");
     std::unique_ptr<Renderer> renderer;

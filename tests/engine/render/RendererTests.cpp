@@ -10,7 +10,6 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "OffscreenWindow.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/host/HostErrors.h"
@@ -24,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "support/fixtures/OffscreenWindow.h"
 #include "support/fixtures/TestApplication.h"
 
 namespace Engine {
@@ -105,7 +105,7 @@ protected:
 
     [[nodiscard]] glm::vec4 GetSky() const { return glm::vec4(Lighting::Get().clearColor, 1); }
 
-    OffscreenWindow window;
+    ::Testing::OffscreenWindow window;
     Testing::TestApplication application;
     Scene& scene = application.Get().GetScenes().CreateScene("Test");
     Camera* camera = nullptr;

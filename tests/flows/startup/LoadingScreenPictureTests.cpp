@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "OffscreenHost.h"
 #include "StartupFixture.h"
 #include "engine/host/Screen.h"
 #include "engine/render/PackedColor.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvases.h"
 #include "framework/startup/LoadingSceneProgressTarget.h"
+#include "support/fixtures/OffscreenWindow.h"
 
 namespace Brennic {
 namespace {
@@ -67,7 +67,7 @@ protected:
         return false;
     }
 
-    Testing::OffscreenHost host;
+    ::Testing::OffscreenWindow host;
     std::unique_ptr<Engine::Renderer> renderer;
     std::vector<uint32_t> pixels;
 
