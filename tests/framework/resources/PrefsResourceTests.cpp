@@ -20,24 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using IntValue = TestValue<PrefsIntResource>;
-using FloatValue = TestValue<PrefsFloatResource>;
-using TextValue = TestValue<PrefsStringResource>;
-using BoolValue = TestValue<PrefsBoolResource>;
-using BigValue = TestValue<PrefsBigIntResource>;
-
-class PrefsResourceTests : public ValuesFixture {
-protected:
-    // Made, initialized and registered.
-    template <class T, class... Args>
-    std::shared_ptr<T> Start(Args&&... args) {
-        auto value = std::make_shared<T>(&_resources, std::forward<Args>(args)...);
-        value->Initialize();
-        return value;
-    }
-
-    ResourcesSystem _resources;
-};
+using PrefsResourceTests = RegistryFixture;
 
 TEST_F(PrefsResourceTests, AFirstRunStartsAtTheDefaultAndAnnouncesItThreeFramesAfterRegistering) {
     auto xp = Start<Xp>();

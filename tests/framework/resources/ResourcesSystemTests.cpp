@@ -16,23 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using IntValue = TestValue<PrefsIntResource>;
-using FloatValue = TestValue<PrefsFloatResource>;
-using TextValue = TestValue<PrefsStringResource>;
-using BoolValue = TestValue<PrefsBoolResource>;
-using BigValue = TestValue<PrefsBigIntResource>;
-
-class ResourcesSystemTests : public ValuesFixture {
-protected:
-    template <class T, class... Args>
-    std::shared_ptr<T> Start(Args&&... args) {
-        auto value = std::make_shared<T>(&_resources, std::forward<Args>(args)...);
-        value->Initialize();
-        return value;
-    }
-
-    ResourcesSystem _resources;
-};
+using ResourcesSystemTests = RegistryFixture;
 
 class Listener final : public Engine::Component {
 public:

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "framework/resources/PrefsResource.h"
+#include "framework/resources/ResourcesSystem.h"
 #include "support/fixtures/TestApplication.h"
 
 // What the tests of persistent values and the services on them share: an application whose content is the test's
@@ -97,6 +98,26 @@ private:
     void OpenStorage() { _app.Get().OpenStorage(_storage.GetPath()); }
 
     int _containers = 0;
+};
+
+// Values of each kind made by hand on a registry of the test's own.
+using IntValue = TestValue<PrefsIntResource>;
+using FloatValue = TestValue<PrefsFloatResource>;
+using TextValue = TestValue<PrefsStringResource>;
+using BoolValue = TestValue<PrefsBoolResource>;
+using BigValue = TestValue<PrefsBigIntResource>;
+
+class RegistryFixture : public ValuesFixture {
+protected:
+    // Made, initialized and registered.
+    template <class T, class... Args>
+    std::shared_ptr<T> Start(Args&&... args) {
+        auto value = std::make_shared<T>(&_resources, std::forward<Args>(args)...);
+        value->Initialize();
+        return value;
+    }
+
+    ResourcesSystem _resources;
 };
 
 }  // namespace Brennic::ValuesTesting
