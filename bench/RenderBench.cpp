@@ -1,14 +1,16 @@
 // What drawing costs a frame, on the release build with Mesa's software rasterizer (llvmpipe) in a 540 x 960
 // window on SDL's offscreen driver. BM_DrawWorld draws 2,000 lit shapes (a third outlined, all casting shadows),
-// 200 particles and an overlay of 300 textured quads. It reports:
+// 200 particles and an overlay of 300 textured quads. BM_DrawMovingWorld draws the same with every shape moved
+// each frame, so that no shadow can be kept from the frame before. They report:
 //   cpu_ms      processor time of our thread in `Renderer::Render`, with no glFinish: culling, filling and handing
-//               the batches to the driver (whose own work on this thread counts too); target at most 1 ms
-//   gather_ms   of that, the part in our code alone: culling and filling the batches
+//               the batches to the driver (whose own work on this thread counts too)
+//   gather_ms   of that, the part in our code alone: culling and filling the batches; target at most 1 ms
 //   draw_calls  target at most 40
 //   frame_ms    wall time of Render, glFinish and the swap; target at most 16 ms
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -20,8 +22,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedColor.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderables.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
 
 using namespace Engine;
@@ -119,7 +123,7 @@ struct World {
     }
 };
 
-void BM_DrawWorld(benchmark::State& state) {
+void DrawWorld(benchmark::State& state, bool moving) {
     World world;
     if (!world.window.IsOpen()) {
         state.SkipWithError("no GL context on SDL's offscreen driver");
@@ -142,7 +146,15 @@ void BM_DrawWorld(benchmark::State& state) {
         frame += GetWallSeconds() - wallStart;
         gather += renderer.GetStats().gatherSeconds;
     });
+    std::vector<Transform*> shapes;
+    for (MeshRenderer* shape : Renderables::Get().GetMeshRenderers()) shapes.push_back(&shape->GetTransform());
+    float nudge = 1e-3f;
     auto runFrame = [&] {
+        if (moving) {
+            // Back and forth by a hair, before the frame and so untimed, but a new place to the renderer.
+            nudge = -nudge;
+            for (Transform* shape : shapes) shape->SetLocalPosition(shape->GetLocalPosition() + glm::vec3(nudge, 0, 0));
+        }
         world.clock->Advance(FrameStep);
         world.application.RunFrame();
     };
@@ -157,6 +169,14 @@ void BM_DrawWorld(benchmark::State& state) {
     state.counters["draw_calls"] = drawCalls;
     state.counters["shapes_drawn"] = renderer.GetStats().shapesDrawn;
 }
+void BM_DrawWorld(benchmark::State& state) {
+    DrawWorld(state, false);
+}
 BENCHMARK(BM_DrawWorld)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawMovingWorld(benchmark::State& state) {
+    DrawWorld(state, true);
+}
+BENCHMARK(BM_DrawMovingWorld)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

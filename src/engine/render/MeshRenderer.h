@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/CasterFootprint.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/Component.h"
@@ -47,6 +48,7 @@ protected:
 
 private:
     friend class Renderables;
+    friend class ShapeBatches;
 
     MeshShape _shape = MeshShape::Box;
     glm::vec4 _color{1};
@@ -57,6 +59,7 @@ private:
     mutable bool _ownsMaterial = false;
     Renderables* _registry = nullptr;  // while listed there
     size_t _registryIndex = 0;
+    CasterFootprint _footprint;  // the shadow pass's, kept while the shape stays where it is
 };
 
 }  // namespace Engine

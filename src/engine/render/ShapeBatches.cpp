@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/CasterFootprint.h"
 #include "engine/render/FrameView.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GroundShadows.h"
@@ -134,11 +135,12 @@ void main() {
 }
 )";
 
-// The hull comes already flattened into the mask's clip space.
+// The hull comes already flattened onto the ground, in world x and z; the mask spans the region given.
 const char* const CasterVertex = R"(
 layout(location = 0) in vec2 aPosition;
+uniform vec4 uGroundToMask;
 void main() {
-    gl_Position = vec4(aPosition, 0.0, 1.0);
+    gl_Position = vec4(aPosition * uGroundToMask.xy + uGroundToMask.zw, 0.0, 1.0);
 }
 )";
 
@@ -176,15 +178,13 @@ float Cross(glm::vec2 origin, glm::vec2 a, glm::vec2 b) {
     return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
 }
 
-// Replaces the points from `first` on with their convex outline, as a fan of triangles: the shadow of a convex shape
-// is just that, in fewer triangles than the half of its faces that would cover it too.
-// `sorted` is room to work in, kept from call to call.
-void AddConvexOutline(std::vector<glm::vec2>& points, uint32_t first, std::vector<glm::vec2>& sorted,
-                      std::vector<uint32_t>& indices) {
-    auto begin = points.begin() + first;
-    std::sort(begin, points.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    sorted.assign(begin, points.end());
-    points.erase(begin, points.end());
+// Replaces the points with their convex outline, as a fan of triangles: the shadow of a convex shape is just that,
+// in fewer triangles than the half of its faces that would cover it too. `sorted` is room to work in.
+void MakeConvexOutline(std::vector<glm::vec2>& points, std::vector<glm::vec2>& sorted, std::vector<uint16_t>& indices) {
+    std::sort(points.begin(), points.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    sorted.assign(points.begin(), points.end());
+    points.clear();
     // Andrew's monotone chain: the lower side left to right, then the upper side back.
     for (int pass = 0; pass < 2; ++pass) {
         size_t start = points.size();
@@ -197,8 +197,9 @@ void AddConvexOutline(std::vector<glm::vec2>& points, uint32_t first, std::vecto
         }
         points.pop_back();  // each side's last point starts the other
     }
-    auto count = static_cast<uint32_t>(points.size()) - first;
-    for (uint32_t i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<uint16_t>(i), static_cast<uint16_t>(i + 1)});
+    }
 }
 
 // Target pixels a world unit spans across the camera's view.
@@ -327,47 +328,54 @@ void ShapeBatches::Gather(const FrameView& view, std::span<MeshRenderer* const> 
     for (Batch& batch : _batches) {
         batch.outlined.clear();
         batch.plain.clear();
-        batch.casters.clear();
     }
-    GatherRenderers(view, renderers, shadows, lighting, stats);
-    GatherParticles(particleSystems, GetPixelsPerUnit(view), stats);
-    FlattenCasters(shadows, lighting);
-}
-
-void ShapeBatches::FlattenCasters(const GroundShadows& shadows, const Lighting& lighting) {
     _casterVertices.clear();
     _casterIndices.clear();
-    glm::vec3 sun = GetSunDirection(lighting);
-    glm::vec2 slope = glm::vec2(sun.x, sun.z) / sun.y;
     const glm::vec4& region = shadows.GetRegion();
     glm::vec2 scale = 2.0f / glm::vec2(region.z, region.w);
-    glm::vec2 offset = -glm::vec2(region.x, region.y) * scale - 1.0f;
-    std::vector<glm::vec2> sorted;
-    for (const Batch& batch : _batches) {
-        for (const Instance& instance : batch.casters) {
-            auto base = static_cast<uint32_t>(_casterVertices.size());
-            for (const glm::vec3& p : batch.shadowPositions) {
-                glm::vec4 h(p, 1);
-                glm::vec3 world(glm::dot(instance.rows[0], h), glm::dot(instance.rows[1], h),
-                                glm::dot(instance.rows[2], h));
-                // What lies below the ground casts from where it meets it.
-                float height = std::max(world.y, 0.0f);
-                glm::vec2 ground = glm::vec2(world.x, world.z) - slope * height;
-                _casterVertices.push_back(ground * scale + offset);
-            }
-            if (batch.isConvex) {
-                AddConvexOutline(_casterVertices, base, sorted, _casterIndices);
-                continue;
-            }
-            // The triangles of a closed hull that face one way cover all of its shadow, so the others can go.
-            const glm::vec2* flat = _casterVertices.data() + base;
-            for (size_t i = 0; i + 2 < batch.shadowIndices.size(); i += 3) {
-                uint16_t a = batch.shadowIndices[i], b = batch.shadowIndices[i + 1], c = batch.shadowIndices[i + 2];
-                glm::vec2 ab = flat[b] - flat[a], ac = flat[c] - flat[a];
-                if (ab.x * ac.y - ab.y * ac.x <= 0) continue;
-                _casterIndices.insert(_casterIndices.end(), {base + a, base + b, base + c});
-            }
-        }
+    _groundToMask = {scale, -glm::vec2(region.x, region.y) * scale - 1.0f};
+    GatherRenderers(view, renderers, shadows, lighting, stats);
+    GatherParticles(particleSystems, GetPixelsPerUnit(view), stats);
+}
+
+void ShapeBatches::AddCaster(MeshRenderer& renderer, const Batch& batch, const Instance& instance,
+                             const glm::vec3& sun) {
+    CasterFootprint& footprint = renderer._footprint;
+    uint64_t version = renderer.GetTransform().GetVersion();
+    if (!footprint.IsFor(version, renderer.GetShape(), sun)) {
+        Flatten(batch, instance, sun, footprint);
+        footprint.transformVersion = version;
+        footprint.shape = renderer.GetShape();
+        footprint.sunDirection = sun;
+    }
+    auto base = static_cast<uint32_t>(_casterVertices.size());
+    _casterVertices.insert(_casterVertices.end(), footprint.points.begin(), footprint.points.end());
+    for (uint16_t index : footprint.indices) _casterIndices.push_back(base + index);
+}
+
+void ShapeBatches::Flatten(const Batch& batch, const Instance& instance, const glm::vec3& sun,
+                           CasterFootprint& footprint) {
+    glm::vec2 slope = glm::vec2(sun.x, sun.z) / sun.y;
+    footprint.points.clear();
+    footprint.indices.clear();
+    for (const glm::vec3& p : batch.shadowPositions) {
+        glm::vec4 h(p, 1);
+        glm::vec3 world(glm::dot(instance.rows[0], h), glm::dot(instance.rows[1], h), glm::dot(instance.rows[2], h));
+        // What lies below the ground casts from where it meets it.
+        float height = std::max(world.y, 0.0f);
+        footprint.points.push_back(glm::vec2(world.x, world.z) - slope * height);
+    }
+    if (batch.isConvex) {
+        MakeConvexOutline(footprint.points, _sortedPoints, footprint.indices);
+        return;
+    }
+    // The triangles of a closed hull that face one way cover all of its shadow, so the others can go.
+    const std::vector<glm::vec2>& flat = footprint.points;
+    for (size_t i = 0; i + 2 < batch.shadowIndices.size(); i += 3) {
+        uint16_t a = batch.shadowIndices[i], b = batch.shadowIndices[i + 1], c = batch.shadowIndices[i + 2];
+        glm::vec2 ab = flat[b] - flat[a], ac = flat[c] - flat[a];
+        if (ab.x * ac.y - ab.y * ac.x <= 0) continue;
+        footprint.indices.insert(footprint.indices.end(), {a, b, c});
     }
 }
 
@@ -375,7 +383,7 @@ void ShapeBatches::GatherRenderers(const FrameView& view, std::span<MeshRenderer
                                    const GroundShadows& shadows, const Lighting& lighting, RenderStats& stats) {
     glm::vec3 sun = GetSunDirection(lighting);
     float pixelsPerUnit = GetPixelsPerUnit(view);
-    for (const MeshRenderer* renderer : renderers) {
+    for (MeshRenderer* renderer : renderers) {
         const glm::mat4& world = renderer->GetTransform().GetLocalToWorld();
         glm::vec3 centre(world[3]);
         float scale = std::sqrt(std::max({glm::dot(glm::vec3(world[0]), glm::vec3(world[0])),
@@ -408,7 +416,7 @@ void ShapeBatches::GatherRenderers(const FrameView& view, std::span<MeshRenderer
             .unused = 0,
         };
         if (casts) {
-            batch.casters.push_back(instance);
+            AddCaster(*renderer, batch, instance, sun);
             ++stats.shadowCasters;
         }
         if (!visible) {
@@ -468,6 +476,7 @@ void ShapeBatches::Upload() {
 void ShapeBatches::DrawCasters(RenderStats& stats) {
     if (_casterIndices.empty()) return;
     _caster->Use();
+    glUniform4fv(_caster->GetUniform("uGroundToMask"), 1, &_groundToMask[0]);
     glBindVertexArray(_casterArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_casterIndices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;

@@ -16,11 +16,13 @@
 // Shapes small on screen draw from a coarser mesh of their own batch. Outlined instances come first in a batch, so the
 // outline pass draws just them. Shaped particles join the batches as unoutlined instances that cast no shadow. The
 // casters are flattened onto the ground here rather than by the driver, which lets the half of each hull that faces
-// one way be dropped (the other half covers its shadow) and all of them draw as one plain list of triangles.
+// one way be dropped (the other half covers its shadow) and all of them draw as one plain list of triangles; each
+// renderer keeps its flattened footprint (see `CasterFootprint`), so only the shapes that moved are flattened again.
 namespace Engine {
 
 class GlProgram;
 class GroundShadows;
+struct CasterFootprint;
 class MeshRenderer;
 class ParticleSystem;
 struct FrameView;
@@ -65,13 +67,14 @@ private:
         bool isConvex = true;  // so that its shadow is the outline of its flattened corners
         std::vector<Instance> outlined;
         std::vector<Instance> plain;
-        std::vector<Instance> casters;
     };
 
     void GatherRenderers(const FrameView& view, std::span<MeshRenderer* const> renderers, const GroundShadows& shadows,
                          const Lighting& lighting, RenderStats& stats);
     void GatherParticles(std::span<ParticleSystem* const> particleSystems, float pixelsPerUnit, RenderStats& stats);
-    void FlattenCasters(const GroundShadows& shadows, const Lighting& lighting);
+    // Adds the renderer's shadow to the frame's casters, flattening it again only when it has moved.
+    void AddCaster(MeshRenderer& renderer, const Batch& batch, const Instance& instance, const glm::vec3& sun);
+    void Flatten(const Batch& batch, const Instance& instance, const glm::vec3& sun, CasterFootprint& footprint);
     void DrawBatches(bool outlinedOnly, RenderStats& stats);
     [[nodiscard]] Batch& GetBatch(MeshShape shape, float radiusPixels);
 
@@ -80,9 +83,11 @@ private:
     std::unique_ptr<GlProgram> _lit;
     std::unique_ptr<GlProgram> _outline;
     std::unique_ptr<GlProgram> _caster;
-    // Every caster's hull in the mask's clip space, remade each frame.
+    // Every caster's footprint on the ground, gathered each frame, and how ground x and z map into the mask.
     std::vector<glm::vec2> _casterVertices;
     std::vector<uint32_t> _casterIndices;
+    glm::vec4 _groundToMask{1, 1, 0, 0};
+    std::vector<glm::vec2> _sortedPoints;  // room to work in while flattening
     unsigned _casterVertexBuffer = 0;
     unsigned _casterIndexBuffer = 0;
     unsigned _casterArray = 0;

@@ -226,6 +226,41 @@ TEST_F(RendererTests, ACastingShapeShadesTheGroundOnceBesideItAndItsOwnLitFaceSt
     EXPECT_TRUE(IsNear(Draw().AtScreen(GetScreenPoint(shaded)), ground)) << "nothing casts";
 }
 
+TEST_F(RendererTests, AShadowFollowsItsCasterWhenItMovesItsParentMovesOrTheSunTurns) {
+    AddGround();
+    SceneObject& stand = scene.CreateObject("Stand");
+    MeshRenderer& box = AddShape(MeshShape::Box, {0, 1, 0}, {1, 2, 1}, White);
+    box.GetObject().SetParent(&stand);
+    glm::vec3 sun = glm::normalize(Lighting::Get().sunDirection);
+    glm::vec3 shaded = glm::vec3(0, 1.5f, 0) - sun * (1.5f / sun.y);
+    glm::vec3 mirrored(-shaded.x, 0, shaded.z);
+    const glm::vec3 step(-3, 0, 0);
+    auto luminance = [&](const Picture& picture, glm::vec3 world) {
+        return GetLuminance(picture.AtScreen(GetScreenPoint(world)));
+    };
+
+    Picture before = Draw();
+    float ground = luminance(before, mirrored + step);
+    ASSERT_LT(luminance(before, shaded), 0.8f * ground);
+    // Drawn again unmoved, from the footprint kept since.
+    EXPECT_TRUE(IsNear(Draw().AtScreen(GetScreenPoint(shaded)), before.AtScreen(GetScreenPoint(shaded))));
+
+    box.GetTransform().SetLocalPosition(glm::vec3(0, 1, 0) + step);
+    Picture moved = Draw();
+    EXPECT_GT(luminance(moved, shaded), 0.95f * ground) << "the old shadow is gone";
+    EXPECT_LT(luminance(moved, shaded + step), 0.8f * ground);
+
+    stand.GetTransform().SetLocalPosition(-step);
+    Picture carried = Draw();
+    EXPECT_LT(luminance(carried, shaded), 0.8f * ground) << "back where it began, carried by its parent";
+    EXPECT_GT(luminance(carried, shaded + step), 0.95f * ground);
+
+    Lighting::Get().sunDirection = sun * glm::vec3(-1, 1, 1);
+    Picture turned = Draw();
+    EXPECT_GT(luminance(turned, shaded), 0.95f * ground) << "the sun now casts it to the other side";
+    EXPECT_LT(luminance(turned, mirrored), 0.8f * ground);
+}
+
 TEST_F(RendererTests, ScreenListsDrawTheirPagesPixelsClippedAndInSortingOrder) {
     TexturePage page;
     page.Resize(2, 2);
