@@ -1,5 +1,13 @@
 #include "loop/launch/GameLaunch.h"
 
+#include "data/settings/CardsBalanceSettings.h"
+#include "data/settings/CardsSettings.h"
+#include "data/settings/ChestsSettings.h"
+#include "data/settings/MineBalanceSettings.h"
+#include "data/settings/QuantitativeUnitSettings.h"
+#include "data/settings/RewardForKillSettings.h"
+#include "data/settings/SpawningSettings.h"
+#include "data/settings/UnitImprovementSettings.h"
 #include "engine/app/Application.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/content/Localization.h"
@@ -32,6 +40,14 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
     types.RegisterComponent<Installers::TutorialInstaller>("TutorialInstaller");
+    types.RegisterSettings<MineBalanceSettings>("MineBalanceSettings");
+    types.RegisterSettings<CardsBalanceSettings>("CardsBalanceSettings");
+    types.RegisterSettings<CardsSettings>("CardsSettings");
+    types.RegisterSettings<ChestsSettings>("ChestsSettings");
+    types.RegisterSettings<SpawningSettings>("SpawningSettings");
+    types.RegisterSettings<QuantitativeUnitSettings>("QuantitativeUnitSettings");
+    types.RegisterSettings<UnitImprovementSettings>("UnitImprovementSettings");
+    types.RegisterSettings<RewardForKillSettings>("RewardForKillSettings");
 }
 
 void LaunchGame(Engine::Application& application) {
