@@ -1,5 +1,18 @@
 #include "loop/launch/GameLaunch.h"
 
+#include "data/content/BuildingTemplates.h"
+#include "data/content/CardElementSettings.h"
+#include "data/content/GameSoundSettings.h"
+#include "data/content/InputSettings.h"
+#include "data/content/LayerMaskes.h"
+#include "data/content/LevelCellLightningSettings.h"
+#include "data/content/LevelPartTemplates.h"
+#include "data/content/MovementAnimationSettings.h"
+#include "data/content/RewardTemplates.h"
+#include "data/content/SpawnerTemplates.h"
+#include "data/content/UiLayerBridges.h"
+#include "data/content/UnitTemplates.h"
+#include "data/content/VfxSettings.h"
 #include "data/settings/CardsBalanceSettings.h"
 #include "data/settings/CardsSettings.h"
 #include "data/settings/ChestsSettings.h"
@@ -48,6 +61,19 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterSettings<QuantitativeUnitSettings>("QuantitativeUnitSettings");
     types.RegisterSettings<UnitImprovementSettings>("UnitImprovementSettings");
     types.RegisterSettings<RewardForKillSettings>("RewardForKillSettings");
+    types.RegisterSettings<LevelPartTemplates>("LevelPartTemplates");
+    types.RegisterSettings<UnitTemplates>("UnitTemplates");
+    types.RegisterSettings<SpawnerTemplates>("SpawnerTemplates");
+    types.RegisterSettings<RewardTemplates>("RewardTemplates");
+    types.RegisterSettings<BuildingTemplates>("BuildingTemplates");
+    types.RegisterSettings<UiLayerBridges>("UiLayerBridges");
+    types.RegisterSettings<LevelCellLightningSettings>("LevelCellLightningSettings");
+    types.RegisterSettings<VfxSettings>("VfxSettings");
+    types.RegisterSettings<InputSettings>("InputSettings");
+    types.RegisterSettings<LayerMaskes>("LayerMaskes");
+    types.RegisterSettings<MovementAnimationSettings>("MovementAnimationSettings");
+    types.RegisterSettings<GameSoundSettings>("GameSoundSettings");
+    types.RegisterSettings<CardElementSettings>("CardElementSettings");
 }
 
 void LaunchGame(Engine::Application& application) {

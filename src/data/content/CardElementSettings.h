@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/enums/CardType.h"
+#include "data/enums/EconomyKinds.h"
+#include "engine/content/Fields.h"
+
+// The pictures of the cards' views (Settings/CardElementSettings): the portrait of each card and the icon of each
+// place a card works in, as sprite paths such as "sprites/coin". Every card and place the views show must have its row.
+namespace Gameplay {
+
+struct CardManagerIconElement {
+    CardType Type{};
+    std::string Icon;
+
+    static void DescribeFields(Engine::Fields<CardManagerIconElement>& fields) {
+        fields.Add("Type", &CardManagerIconElement::Type);
+        fields.Add("Icon", &CardManagerIconElement::Icon);
+    }
+};
+
+struct CardPlaceIconElement {
+    CardPlaceType PlaceType{};
+    std::string Icon;
+
+    static void DescribeFields(Engine::Fields<CardPlaceIconElement>& fields) {
+        fields.Add("PlaceType", &CardPlaceIconElement::PlaceType);
+        fields.Add("Icon", &CardPlaceIconElement::Icon);
+    }
+};
+
+class CardElementSettings {
+public:
+    // Both raise `InvalidOperationError` for a card or place without a row.
+    [[nodiscard]] const std::string& GetManagerIcon(CardType type) const;
+    [[nodiscard]] const std::string& GetPlaceIcon(CardPlaceType type) const;
+
+    static void DescribeFields(Engine::Fields<CardElementSettings>& fields) {
+        fields.Add("_managerIcons", &CardElementSettings::_managerIcons);
+        fields.Add("_placeIcons", &CardElementSettings::_placeIcons);
+    }
+
+private:
+    std::vector<CardManagerIconElement> _managerIcons;
+    std::vector<CardPlaceIconElement> _placeIcons;
+};
+
+}  // namespace Gameplay

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+
+// How fast objects glide between cells (Settings/MovementAnimationSettings): into the cell they are placed on, and
+// aside when a dragged unit swaps with them.
+namespace Gameplay {
+
+struct MovementAnimationSettings {
+    float UnitMovementDuration = 0.1f;  // seconds
+
+    static void DescribeFields(Engine::Fields<MovementAnimationSettings>& fields) {
+        fields.Add("UnitMovementDuration", &MovementAnimationSettings::UnitMovementDuration);
+    }
+};
+
+}  // namespace Gameplay
