@@ -27,7 +27,9 @@
 #include "engine/content/SceneBuilder.h"
 #include "framework/content/RegisterFrameworkContent.h"
 #include "framework/startup/ScenesSettings.h"
+#include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
+#include "loop/level/LevelsList.h"
 #include "utilities/app/AppState.h"
 #include "utilities/formatting/TimeLocalizationSettings.h"
 #include "utilities/installers/UtilitiesInstaller.h"
@@ -74,6 +76,8 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterSettings<MovementAnimationSettings>("MovementAnimationSettings");
     types.RegisterSettings<GameSoundSettings>("GameSoundSettings");
     types.RegisterSettings<CardElementSettings>("CardElementSettings");
+    types.RegisterComponent<Installers::ResourcesInstaller>("ResourcesInstaller");
+    types.RegisterSettings<LevelsList>("LevelsList");
 }
 
 void LaunchGame(Engine::Application& application) {
