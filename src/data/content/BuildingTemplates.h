@@ -4,6 +4,7 @@
 
 #include "data/content/TemplateRef.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 #include "utilities/sides/SideType.h"
 
 // Which templates replace a building when it opens (Settings/BuildingTemplates): the opened border and the opened
@@ -31,7 +32,7 @@ struct ActivatedMineTemplate {
     }
 };
 
-class BuildingTemplates {
+class BuildingTemplates : public Brennic::StaticSettingsAsset<BuildingTemplates> {
 public:
     // Both raise `InvalidOperationError` for a side without a row.
     [[nodiscard]] const TemplateRef& GetPreopenMine(Utilities::SideType side) const;

@@ -6,6 +6,7 @@
 #include "data/enums/CardType.h"
 #include "data/enums/EconomyKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // The pictures of the cards' views (Settings/CardElementSettings): the portrait of each card and the icon of each
 // place a card works in, as sprite paths such as "sprites/coin". Every card and place the views show must have its row.
@@ -31,7 +32,7 @@ struct CardPlaceIconElement {
     }
 };
 
-class CardElementSettings {
+class CardElementSettings : public Brennic::StaticSettingsAsset<CardElementSettings> {
 public:
     // Both raise `InvalidOperationError` for a card or place without a row.
     [[nodiscard]] const std::string& GetManagerIcon(CardType type) const;

@@ -6,6 +6,7 @@
 
 #include "data/enums/GridKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 #include "framework/sound/Sound.h"
 
 // How the combat sounds are spaced and varied (Settings/GameSoundSettings): the least time between two plays of a
@@ -43,7 +44,7 @@ struct UnitSound {
     }
 };
 
-class GameSoundSettings {
+class GameSoundSettings : public Brennic::StaticSettingsAsset<GameSoundSettings> {
 public:
     // Seconds; 0 for a sound without a row, which may then play every frame.
     [[nodiscard]] float GetSoundDelay(Brennic::Sound sound) const;

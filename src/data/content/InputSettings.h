@@ -5,13 +5,14 @@
 #include "data/content/TemplateRef.h"
 #include "data/enums/GridKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // How the input treats what stands on a cell (Settings/InputSettings), and the edge scroll while an object is dragged.
 // The lists decide what the player can click, drag, drop on, merge or swap, so they must agree with the object kinds:
 // an auto-activated kind must also be clickable.
 namespace Gameplay {
 
-struct InputSettings {
+struct InputSettings : public Brennic::StaticSettingsAsset<InputSettings> {
     TemplateRef LevelCellTemplate;  // cloned for every cell of the grid
 
     std::vector<ObjectType> ClickableTypes;            // a press on a cell holding one is a click

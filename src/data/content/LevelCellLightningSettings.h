@@ -5,6 +5,7 @@
 #include "data/content/TemplateRef.h"
 #include "data/enums/PlayKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // The particle effects that light a cell up (Settings/LevelCellLightningSettings): one for each kind of highlight
 // (a move, a merge, an attack, an amplified neighbour). Every kind the field shows must have its row.
@@ -20,7 +21,7 @@ struct LevelCellLightningSettingsElement {
     }
 };
 
-class LevelCellLightningSettings {
+class LevelCellLightningSettings : public Brennic::StaticSettingsAsset<LevelCellLightningSettings> {
 public:
     // Raises `InvalidOperationError` for a kind without a row.
     [[nodiscard]] const TemplateRef& GetTemplate(LevelCellLightningType type) const;

@@ -5,6 +5,7 @@
 
 #include "data/content/TemplateRef.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // The templates a level's content configuration may place (Settings/LevelPartTemplates). The configuration names
 // each object by its template's GUID, so a key is found by comparing GUIDs, letter for letter.
@@ -18,7 +19,7 @@ struct LevelPartTemplatesElement {
     }
 };
 
-class LevelPartTemplates {
+class LevelPartTemplates : public Brennic::StaticSettingsAsset<LevelPartTemplates> {
 public:
     // The first key whose GUID is `guid`; `NoTemplate` when none is.
     [[nodiscard]] const TemplateRef& GetKey(std::string_view guid) const;

@@ -6,6 +6,7 @@
 #include "data/enums/EconomyKinds.h"
 #include "data/enums/GridKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // Which templates make the pick-ups a conquered target leaves (Settings/RewardTemplates): one for each kind of loot,
 // and one for each chest. A kind the game drops must have its row.
@@ -31,7 +32,7 @@ struct ChestRewardTemplatesElement {
     }
 };
 
-class RewardTemplates {
+class RewardTemplates : public Brennic::StaticSettingsAsset<RewardTemplates> {
 public:
     // Both raise `InvalidOperationError` for a kind without a row.
     [[nodiscard]] const TemplateRef& GetTemplate(RewardForKillType type) const;

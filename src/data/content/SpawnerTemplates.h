@@ -5,6 +5,7 @@
 #include "data/content/TemplateRef.h"
 #include "data/enums/GridKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // Which templates make the spawners (Settings/SpawnerTemplates). Several rows of one content kind are variants of
 // its look, and each new spawner takes one of them at random.
@@ -20,7 +21,7 @@ struct SpawnerTemplateElement {
     }
 };
 
-class SpawnerTemplates {
+class SpawnerTemplates : public Brennic::StaticSettingsAsset<SpawnerTemplates> {
 public:
     // One of the kind's rows, each as likely, drawn from the application's random generator; `NoTemplate` (and no
     // draw) when the kind has none.

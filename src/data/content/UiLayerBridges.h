@@ -5,6 +5,7 @@
 #include "data/content/TemplateRef.h"
 #include "data/enums/PlayKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // Which templates make the widget sets that the world-space canvas shows over grid objects (Settings/UiLayerBridges),
 // one for each kind of widget set.
@@ -20,7 +21,7 @@ struct UiLayerBridgeElement {
     }
 };
 
-class UiLayerBridges {
+class UiLayerBridges : public Brennic::StaticSettingsAsset<UiLayerBridges> {
 public:
     // `NoTemplate` for a kind without a row: that object shows no widgets.
     [[nodiscard]] const TemplateRef& GetTemplate(UiLayerBridgeType type) const;

@@ -5,6 +5,7 @@
 #include "data/content/TemplateRef.h"
 #include "data/enums/GridKinds.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // Which templates make the units (Settings/UnitTemplates): the unit itself for each kind, and the visual models it
 // wears as its tier grows, each from its listed tier on. A unit kind that is played needs a model list; a kind
@@ -42,7 +43,7 @@ struct UnitModelType {
     }
 };
 
-class UnitTemplates {
+class UnitTemplates : public Brennic::StaticSettingsAsset<UnitTemplates> {
 public:
     // `NoTemplate` for a kind without a row.
     [[nodiscard]] const TemplateRef& GetTemplate(UnitType type) const;

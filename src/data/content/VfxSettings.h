@@ -5,6 +5,7 @@
 #include "data/content/TemplateRef.h"
 #include "data/enums/VfxType.h"
 #include "engine/content/Fields.h"
+#include "framework/core/StaticSettingsAsset.h"
 
 // The particle effects of the field (Settings/VfxSettings): each row is one kind of effect, and each gets a pool of
 // its own.
@@ -20,7 +21,7 @@ struct VfxSettingsElement {
     }
 };
 
-struct VfxSettings {
+struct VfxSettings : public Brennic::StaticSettingsAsset<VfxSettings> {
     std::vector<VfxSettingsElement> Elements;
 
     static void DescribeFields(Engine::Fields<VfxSettings>& fields) { fields.Add("Elements", &VfxSettings::Elements); }

@@ -27,6 +27,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "framework/content/RegisterFrameworkContent.h"
 #include "framework/startup/ScenesSettings.h"
+#include "loop/installers/GameplayInstaller.h"
 #include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
@@ -54,6 +55,7 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Utilities::UITargets>("UITargets");
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
+    types.RegisterComponent<Installers::GameplayInstaller>("GameplayInstaller");
     types.RegisterComponent<Installers::TutorialInstaller>("TutorialInstaller");
     types.RegisterSettings<MineBalanceSettings>("MineBalanceSettings");
     types.RegisterSettings<CardsBalanceSettings>("CardsBalanceSettings");

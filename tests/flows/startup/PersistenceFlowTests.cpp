@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
+#include "data/currencies/HardCurrencySystem.h"
+#include "data/currencies/SoftCurrencySystem.h"
+#include "engine/di/Container.h"
 #include "framework/progress/ProgressSystem.h"
 #include "framework/resources/ResourcesSystem.h"
 #include "framework/rewards/RewardsSystem.h"
@@ -18,6 +21,15 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return GetActiveSceneName() == "Game"; }));
         RunFor(0.2);  // the values' first events
         return *BrennicSystems::GetInstance();
+    }
+    // A service of the game scene's container.
+    template <class T>
+    T& GetGameService() {
+        return GetScenes()
+            .FindScene("Game")
+            ->FindObject("GameSystems")
+            ->GetComponent<Engine::Container>()
+            ->Resolve<T>();
     }
     void StartAgain() {
         app.Restart();
@@ -37,6 +49,9 @@ TEST_F(PersistenceFlowTests, WhatOneRunWritesTheNextReads) {
         systems.GetRewardsSystem().GiveReward(RewardStruct(RewardType::UpgradeCurrency, "250"));
         systems.GetSoundSystem().SetSoundOn(false);
         systems.GetSoundSystem().SetMusicOn(false);
+        EXPECT_EQ(GetGameService<Gameplay::SoftCurrencySystem>().Get(), 5) << "the first level starts with 5 coins";
+        GetGameService<Gameplay::SoftCurrencySystem>().Add(Brennic::BigInteger("123456789012345678901234567890"));
+        GetGameService<Gameplay::HardCurrencySystem>().Add(7);
         RunFor(0.1);
     }
     StartAgain();
@@ -45,6 +60,10 @@ TEST_F(PersistenceFlowTests, WhatOneRunWritesTheNextReads) {
     EXPECT_EQ(systems.GetResourcesSystem().GetInt().Get(ResourceType::Xp), 250);
     EXPECT_FALSE(systems.GetSoundSystem().GetSoundOn());
     EXPECT_FALSE(systems.GetSoundSystem().GetMusicOn());
+    EXPECT_EQ(GetGameService<Gameplay::SoftCurrencySystem>().Get(),
+              Brennic::BigInteger("123456789012345678901234567895"))
+        << "kept, and the start-up grant is not paid again";
+    EXPECT_EQ(GetGameService<Gameplay::HardCurrencySystem>().Get(), 7);
     EXPECT_EQ(app.GetLog().GetErrorCount(), 0) << app.GetLog().GetErrors().front();
 }
 
