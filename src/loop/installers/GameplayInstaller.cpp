@@ -19,6 +19,10 @@
 #include "data/currencies/HardToUpgradeCurrencyConverter.h"
 #include "data/currencies/SoftCurrencySystem.h"
 #include "data/currencies/UpgradeCurrencySystem.h"
+#include "data/formulas/EnemyDamageCalculator.h"
+#include "data/formulas/MineImprovementCostCalculator.h"
+#include "data/formulas/UnitDamageCalculator.h"
+#include "data/formulas/UnitPriceFormula.h"
 #include "data/settings/CardsBalanceSettings.h"
 #include "data/settings/CardsSettings.h"
 #include "data/settings/ChestsSettings.h"
@@ -55,6 +59,7 @@ void BindAsset(Engine::Container& container) {
 void GameplayInstaller::InstallBindings(Engine::Container& container) {
     BindSystems(container);
     BindSettings(container);
+    BindFormulas(container);
 }
 
 void GameplayInstaller::BindSystems(Engine::Container& container) {
@@ -90,6 +95,14 @@ void GameplayInstaller::BindSettings(Engine::Container& container) {
     BindAsset<GameSoundSettings>(container);
     BindAsset<VfxSettings>(container);
     BindAsset<RewardForKillSettings>(container);
+}
+
+void GameplayInstaller::BindFormulas(Engine::Container& container) {
+    using namespace Gameplay;
+    container.Bind<UnitPriceFormula>().As<IUnitPriceFormula>();
+    container.Bind<UnitDamageCalculator>().AsSelf();
+    container.Bind<EnemyDamageCalculator>().AsSelf();
+    container.Bind<MineImprovementCostCalculator>().AsSelf();
 }
 
 }  // namespace Installers

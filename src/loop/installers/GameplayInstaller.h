@@ -17,6 +17,7 @@ public:
 private:
     static void BindSystems(Engine::Container& container);
     static void BindSettings(Engine::Container& container);
+    static void BindFormulas(Engine::Container& container);
 };
 
 }  // namespace Installers
