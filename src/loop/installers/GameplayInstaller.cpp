@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "data/cards/CardsController.h"
+#include "data/chests/ChestController.h"
+#include "data/chests/FreeChestController.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/CardElementSettings.h"
 #include "data/content/GameSoundSettings.h"
@@ -20,7 +23,11 @@
 #include "data/currencies/SoftCurrencySystem.h"
 #include "data/currencies/UpgradeCurrencySystem.h"
 #include "data/formulas/EnemyDamageCalculator.h"
+#include "data/formulas/MaximumUnitsCountCalculator.h"
 #include "data/formulas/MineImprovementCostCalculator.h"
+#include "data/formulas/MineIncomeCalculator.h"
+#include "data/formulas/MiningDurationCalculator.h"
+#include "data/formulas/SpawningTimerCalculator.h"
 #include "data/formulas/UnitDamageCalculator.h"
 #include "data/formulas/UnitPriceFormula.h"
 #include "data/settings/CardsBalanceSettings.h"
@@ -36,6 +43,7 @@
 #include "engine/core/TypeKey.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInitializable.h"
+#include "engine/di/ITickable.h"
 #include "loop/level/LevelProgress.h"
 #include "loop/level/LevelsList.h"
 
@@ -69,6 +77,9 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<HardCurrencySystem>().AsSelf();
     container.Bind<HardToUpgradeCurrencyConverter>().AsSelf();
     container.Bind<LevelProgress>().AsSelf();
+    container.Bind<CardsController>().AsSelf();
+    container.Bind<ChestController>().AsSelf();
+    container.Bind<FreeChestController>().AsSelf().As<Engine::ITickable>().Eager();
 }
 
 void GameplayInstaller::BindSettings(Engine::Container& container) {
@@ -102,7 +113,11 @@ void GameplayInstaller::BindFormulas(Engine::Container& container) {
     container.Bind<UnitPriceFormula>().As<IUnitPriceFormula>();
     container.Bind<UnitDamageCalculator>().AsSelf();
     container.Bind<EnemyDamageCalculator>().AsSelf();
+    container.Bind<MineIncomeCalculator>().AsSelf();
     container.Bind<MineImprovementCostCalculator>().AsSelf();
+    container.Bind<MiningDurationCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
+    container.Bind<SpawningTimerCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
+    container.Bind<MaximumUnitsCountCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
 }
 
 }  // namespace Installers

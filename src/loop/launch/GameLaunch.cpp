@@ -1,5 +1,7 @@
 #include "loop/launch/GameLaunch.h"
 
+#include "data/cards/BuildingOpeningCard.h"
+#include "data/cards/MineRequiredCard.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/CardElementSettings.h"
 #include "data/content/GameSoundSettings.h"
@@ -80,6 +82,8 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterSettings<CardElementSettings>("CardElementSettings");
     types.RegisterComponent<Installers::ResourcesInstaller>("ResourcesInstaller");
     types.RegisterSettings<LevelsList>("LevelsList");
+    types.RegisterComponent<BuildingOpeningCard>("BuildingOpeningCard");
+    types.RegisterComponent<MineRequiredCard>("MineRequiredCard");
 }
 
 void LaunchGame(Engine::Application& application) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
+#include "data/cards/CardsController.h"
+#include "data/chests/FreeChestController.h"
 #include "data/currencies/HardCurrencySystem.h"
 #include "data/currencies/SoftCurrencySystem.h"
 #include "engine/di/Container.h"
@@ -52,6 +54,10 @@ TEST_F(PersistenceFlowTests, WhatOneRunWritesTheNextReads) {
         EXPECT_EQ(GetGameService<Gameplay::SoftCurrencySystem>().Get(), 5) << "the first level starts with 5 coins";
         GetGameService<Gameplay::SoftCurrencySystem>().Add(Brennic::BigInteger("123456789012345678901234567890"));
         GetGameService<Gameplay::HardCurrencySystem>().Add(7);
+        GetGameService<Gameplay::CardsController>().AddCards(Gameplay::CardType::Water, 3);
+        auto& freeChests = GetGameService<Gameplay::FreeChestController>();
+        EXPECT_EQ(freeChests.GetCount(), 2) << "a fresh installation has both free chests";
+        freeChests.OpenChest();
         RunFor(0.1);
     }
     StartAgain();
@@ -64,6 +70,11 @@ TEST_F(PersistenceFlowTests, WhatOneRunWritesTheNextReads) {
               Brennic::BigInteger("123456789012345678901234567895"))
         << "kept, and the start-up grant is not paid again";
     EXPECT_EQ(GetGameService<Gameplay::HardCurrencySystem>().Get(), 7);
+    const Gameplay::CardsDataElement* water =
+        GetGameService<Gameplay::CardsController>().GetCardData(Gameplay::CardType::Water);
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->CurrentNumber, 3);
+    EXPECT_EQ(GetGameService<Gameplay::FreeChestController>().GetCount(), 1) << "the used slot is still cooling";
     EXPECT_EQ(app.GetLog().GetErrorCount(), 0) << app.GetLog().GetErrors().front();
 }
 
