@@ -32,6 +32,7 @@
 #include "framework/resources/ValuesFixture.h"
 #include "framework/rewards/RewardsSystem.h"
 #include "loop/installers/ResourcesInstaller.h"
+#include "support/game/GameRunFixture.h"
 
 // The card, chest and card-formula services over a data folder and preferences that a restart keeps, wired as the
 // game wires them: a kept root container with the framework's services and the game's values, and a game container
@@ -105,7 +106,7 @@ inline constexpr std::string_view MineBalance = R"({
     {"Tier": [10, 19], "MultiplierValue": "100000000000000000000"}]}]
 })";
 
-class CardServicesFixture : public Brennic::ValuesTesting::ValuesFixture {
+class CardServicesFixture : public GameRunFixture {
 protected:
     CardServicesFixture() {
         WriteContent("Settings/RewardsSystemSettings.json", R"({"rewards": [
@@ -116,25 +117,7 @@ protected:
 
     // Brings up a run: the root container starts first, then the game's; the values' first events are past.
     void Start() {
-        Engine::SceneObject& systems = _app.Get().GetScenes().CreateScene("Initialization").CreateObject("Systems");
-        systems.SetActive(false);
-        systems.AddComponent<Brennic::ValuesTesting::LambdaInstaller>([](Engine::Container& c) {
-            c.Bind<Brennic::GlobalEventsSystem>()
-                .AsSelf()
-                .AsInterfaces<Engine::IInitializable, Engine::IDisposable>()
-                .Eager();
-            c.Bind<Brennic::ResourcesSystem>().AsSelf().Eager();
-            c.Bind<Brennic::ProgressSystem>().AsSelf().Eager();
-            c.Bind<Brennic::RewardsSystem>().AsSelf();
-        });
-        systems.AddComponent<Installers::ResourcesInstaller>();
-        systems.AddComponent<Engine::Container>().SetKeepAcrossLoads(true);
-        systems.SetActive(true);
-        _app.RunFrames(1);
-
-        _gameScene = &_app.Get().GetScenes().CreateScene("Game");
-        Engine::SceneObject& game = _gameScene->CreateObject("GameSystems");
-        game.AddComponent<Brennic::ValuesTesting::LambdaInstaller>([this](Engine::Container& c) {
+        _game = &StartRun([this](Engine::Container& c) {
             c.BindInstance(cardsSettings).AsSelf();
             c.BindInstance(cardsBalanceSettings).AsSelf();
             c.BindInstance(chestsSettings).AsSelf();
@@ -150,7 +133,6 @@ protected:
             c.Bind<SpawningTimerCalculator>().AsSelf().AsInterfaces<Engine::IInitializable>().Eager();
             c.Bind<MaximumUnitsCountCalculator>().AsSelf().AsInterfaces<Engine::IInitializable>().Eager();
         });
-        _game = &game.AddComponent<Engine::Container>();
         _app.RunFrames(Brennic::PrefsResource<int>::FirstEventDelayFrames + 1);
     }
 
@@ -166,7 +148,6 @@ protected:
     }
     [[nodiscard]] CardsController& GetCards() { return Get<CardsController>(); }
     [[nodiscard]] UpgradeCurrencySystem& GetPills() { return Get<UpgradeCurrencySystem>(); }
-    [[nodiscard]] Engine::Scene& GetGameScene() { return *_gameScene; }
 
     // Before `Start`: the collection the next run finds.
     static void StoreCards(std::initializer_list<CardsDataElement> elements) {
@@ -191,7 +172,6 @@ protected:
 
 private:
     Engine::Container* _game = nullptr;
-    Engine::Scene* _gameScene = nullptr;
 };
 
 }  // namespace Gameplay::Testing

@@ -7,16 +7,10 @@
 #include "data/settings/MineBalanceSettings.h"
 #include "data/settings/ReadSettings.h"
 #include "engine/core/Errors.h"
-#include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include "framework/events/GlobalEventsSystem.h"
-#include "framework/progress/ProgressSystem.h"
-#include "framework/progress/ProgressSystemResourcesInstaller.h"
-#include "framework/resources/ResourcesSystem.h"
-#include "framework/resources/ValuesFixture.h"
-#include "loop/installers/ResourcesInstaller.h"
 #include "loop/level/LevelProgress.h"
 #include "loop/level/LevelsList.h"
+#include "support/game/GameRunFixture.h"
 
 namespace Gameplay {
 namespace {
@@ -42,30 +36,14 @@ constexpr const char* TestBalance = R"({
 })";
 
 // The coins of a run on the second level (the first would add the starting coins), and the calculator over them.
-class MineImprovementCostCalculatorTests : public Brennic::ValuesTesting::ValuesFixture {
+class MineImprovementCostCalculatorTests : public Testing::GameRunFixture {
 protected:
     MineImprovementCostCalculatorTests() : balance(Testing::ReadSettings<MineBalanceSettings>(TestBalance)) {
         for (const char* level : {"templates/levels/Level01", "templates/levels/Level02"})
             levelsList.levels.emplace_back(level);
         GetPreferences().SetInt("ProgressLevel", 1);
 
-        Engine::SceneObject& systems = _app.Get().GetScenes().CreateScene("Initialization").CreateObject("Systems");
-        systems.SetActive(false);
-        systems.AddComponent<Brennic::ValuesTesting::LambdaInstaller>([](Engine::Container& c) {
-            c.Bind<Brennic::GlobalEventsSystem>()
-                .AsSelf()
-                .AsInterfaces<Engine::IInitializable, Engine::IDisposable>()
-                .Eager();
-            c.Bind<Brennic::ResourcesSystem>().AsSelf().Eager();
-            c.Bind<Brennic::ProgressSystem>().AsSelf().Eager();
-        });
-        systems.AddComponent<Brennic::ProgressSystemResourcesInstaller>();
-        systems.AddComponent<Installers::ResourcesInstaller>();
-        systems.AddComponent<Engine::Container>().SetKeepAcrossLoads(true);
-        systems.SetActive(true);
-        _app.RunFrames(1);
-
-        Engine::Container& game = MakeContainer([this](Engine::Container& c) {
+        Engine::Container& game = StartRun([this](Engine::Container& c) {
             c.BindInstance(levelsList).AsSelf();
             c.BindInstance(balance).AsSelf();
             c.Bind<SoftCurrencySystem>().AsSelf().AsInterfaces<Engine::IInitializable>().Eager();
