@@ -8,6 +8,7 @@
 #include "StorageTestFolder.h"
 #include "engine/core/Errors.h"
 #include "engine/storage/AtomicFile.h"
+#include "support/fixtures/FileSizeLimit.h"
 
 namespace Engine {
 namespace {
@@ -20,25 +21,7 @@ using AtomicFileTests = StorageTestFolder;
 // Bytes that text handling would mangle: a NUL, a lone CR, a byte that is not UTF-8.
 const std::string BINARY_BYTES("new\0save\r\xff", 10);
 
-// Makes writes past `limit` bytes into any file fail with EFBIG, as a full disk would fail them.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        _oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &_oldLimit);
-        rlimit limited = _oldLimit;
-        limited.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_oldLimit);
-        ::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    rlimit _oldLimit{};
-    sighandler_t _oldHandler;
-};
+using ::Testing::FileSizeLimit;
 
 TEST_F(AtomicFileTests, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     std::filesystem::path path = folder / "records.json";

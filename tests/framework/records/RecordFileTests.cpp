@@ -16,6 +16,7 @@
 #include "framework/records/BfSerialized.h"
 #include "framework/records/JsonSerialized.h"
 #include "framework/records/PersistentDataPath.h"
+#include "support/fixtures/FileSizeLimit.h"
 #include "support/fixtures/TestApplication.h"
 
 namespace Brennic {
@@ -61,25 +62,7 @@ constexpr std::string_view ERROR_LINE =
     "An error occurred while reading the Gameplay.Tests.CardsRecord file. The file may have been modified. The "
     "default values are used.";
 
-// Makes writes past `limit` bytes into any file fail with EFBIG, as a full disk would fail them.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        _oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &_oldLimit);
-        rlimit limited = _oldLimit;
-        limited.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_oldLimit);
-        ::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    rlimit _oldLimit{};
-    sighandler_t _oldHandler;
-};
+using ::Testing::FileSizeLimit;
 
 class RecordFileTests : public ::testing::Test {
 protected:
