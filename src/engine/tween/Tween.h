@@ -48,6 +48,7 @@ public:
     void SetTimeKind(TimeKind kind) { _timeKind = kind; }
     // The tween stops, without rendering or completing, once `owner` is destroyed.
     void SetOwner(Object* owner);
+    [[nodiscard]] bool IsOwnedBy(const Object* owner) const { return _hasOwner && _owner == owner; }
     void SetOnComplete(std::function<void()> callback);
     // The delay plus every loop; infinite for endless loops.
     [[nodiscard]] double GetSpan() const;

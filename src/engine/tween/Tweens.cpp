@@ -173,6 +173,15 @@ Sequence Tweens::CreateSequence(Object* owner) {
     return Sequence(std::move(sequence));
 }
 
+void Tweens::Kill(const Object& owner) {
+    Tweens& tweens = GetCurrent();
+    for (auto* list : {&tweens._running, &tweens._pending, &tweens._taking}) {
+        for (auto& tween : *list) {
+            if (tween && tween->IsOwnedBy(&owner) && !tween->HasParent()) tween->Kill(false);
+        }
+    }
+}
+
 // --- Inside ---------------------------------------------------------------------------------------------------
 
 template <class T, class From>

@@ -67,6 +67,11 @@ public:
 
     static Sequence CreateSequence(Object* owner = nullptr);
 
+    // Stops, without completing them, the tweens of `owner` (the object a move or scale tweens, the owner given to a
+    // value tween or sequence) that have not ended, those waiting to begin included: what was moving stays where it
+    // is. The way to take over an object that may still be gliding somewhere.
+    static void Kill(const Object& owner);
+
 private:
     template <class T, class From>
     static TweenHandle Start(From from, T to, float duration, std::function<void(T)> setter, Object* owner);

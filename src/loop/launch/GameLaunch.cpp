@@ -27,6 +27,10 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/content/Localization.h"
 #include "engine/content/SceneBuilder.h"
+#include "field/entities/Entity.h"
+#include "field/grid/LevelCell.h"
+#include "field/level/Level.h"
+#include "field/level/SpawnPoint.h"
 #include "framework/content/RegisterFrameworkContent.h"
 #include "framework/startup/ScenesSettings.h"
 #include "loop/installers/GameplayInstaller.h"
@@ -54,6 +58,10 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Utilities::ForceRebuildLayout>("ForceRebuildLayout");
     types.RegisterComponent<Utilities::ForceRebuildChildLayouts>("ForceRebuildChildLayouts");
     types.RegisterComponent<Utilities::AppState>("AppState");
+    types.RegisterComponent<Entity>("Entity");
+    types.RegisterComponent<LevelCell>("LevelCell");
+    types.RegisterComponent<Level>("Level");
+    types.RegisterComponent<SpawnPoint>("SpawnPoint");
     types.RegisterComponent<Utilities::UITargets>("UITargets");
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
