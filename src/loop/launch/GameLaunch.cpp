@@ -31,6 +31,8 @@
 #include "field/grid/LevelCell.h"
 #include "field/level/Level.h"
 #include "field/level/SpawnPoint.h"
+#include "field/mines/MineSideType.h"
+#include "field/units/Unit.h"
 #include "framework/content/RegisterFrameworkContent.h"
 #include "framework/startup/ScenesSettings.h"
 #include "loop/installers/GameplayInstaller.h"
@@ -62,6 +64,8 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<LevelCell>("LevelCell");
     types.RegisterComponent<Level>("Level");
     types.RegisterComponent<SpawnPoint>("SpawnPoint");
+    types.RegisterComponent<MineSideType>("MineSideType");
+    types.RegisterComponent<Unit>("Unit");
     types.RegisterComponent<Utilities::UITargets>("UITargets");
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
