@@ -39,6 +39,13 @@
 #include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
+#include "ui/world/EntityLayerBridge.h"
+#include "ui/world/GameCanvas.h"
+#include "ui/world/LevelCellLightning.h"
+#include "ui/world/TierUpdater.h"
+#include "ui/world/UiLayerBridge.h"
+#include "ui/world/UnitHealthValue.h"
+#include "ui/world/UnitKnockdownProgressor.h"
 #include "utilities/app/AppState.h"
 #include "utilities/formatting/TimeLocalizationSettings.h"
 #include "utilities/installers/UtilitiesInstaller.h"
@@ -96,6 +103,13 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterSettings<LevelsList>("LevelsList");
     types.RegisterComponent<BuildingOpeningCard>("BuildingOpeningCard");
     types.RegisterComponent<MineRequiredCard>("MineRequiredCard");
+    types.RegisterComponent<GameCanvas>("GameCanvas");
+    types.RegisterComponent<EntityLayerBridge>("EntityLayerBridge");
+    types.RegisterComponent<UiLayerBridge>("UiLayerBridge");
+    types.RegisterComponent<TierUpdater>("TierUpdater");
+    types.RegisterComponent<UnitHealthValue>("UnitHealthValue");
+    types.RegisterComponent<UnitKnockdownProgressor>("UnitKnockdownProgressor");
+    types.RegisterComponent<LevelCellLightning>("LevelCellLightning");
 }
 
 void LaunchGame(Engine::Application& application) {
