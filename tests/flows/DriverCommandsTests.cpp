@@ -38,8 +38,10 @@ struct RefusedCommand {
 TEST_F(DriverCommands, ABadCommandIsAnsweredWithItsProblemAndChangesNothing) {
     const RefusedCommand cases[] = {
         {"jump", "Unknown command 'jump'"},
-        {"ready", "Unknown command 'ready'"},
-        {"tap 1 2", "Unknown command 'tap'"},
+        {"tap 1", "tap takes 2 numbers: tap C R"},
+        {"tap 1.5 2", "A cell is a whole column and row"},
+        {"tap 9 2", "The grid has no cell (9, 2)"},
+        {"drag 1 2 3", "drag takes 4 numbers"},
         {"wait", "wait takes 1 number: wait S"},
         {"wait soon", "wait: 'soon' is not a number"},
         {"wait nan", "wait: 'nan' is not a number"},

@@ -26,6 +26,7 @@ public:
     // One of the kind's rows, each as likely, drawn from the application's random generator; `NoTemplate` (and no
     // draw) when the kind has none.
     [[nodiscard]] const TemplateRef& GetTemplate(SpawnerContentType type) const;
+    [[nodiscard]] const std::vector<SpawnerTemplateElement>& GetTemplates() const { return _templates; }
 
     static void DescribeFields(Engine::Fields<SpawnerTemplates>& fields) {
         fields.Add("_templates", &SpawnerTemplates::_templates);

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] SpawnerContentType GetContentTypeWithoutUnits(int levelIndex) const;
     // The icon's sprite path; null when the kind has no row.
     [[nodiscard]] const std::string* GetAdRewardIcon(SpawnerContentType type) const;
+    [[nodiscard]] const std::vector<SpawningSettingsElement>& GetSpawningContentTypes() const {
+        return _spawningContentTypes;
+    }
 
     float generalTimer = 0.0f;
     glm::vec2 specialTimer{0.0f, 0.0f};

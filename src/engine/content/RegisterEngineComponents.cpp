@@ -7,6 +7,7 @@
 #include "engine/constraints/RotationConstraint.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/di/Container.h"
+#include "engine/ecs/ConvertToEntity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,6 +36,7 @@ namespace Engine {
 void RegisterEngineComponents(ContentTypes& types) {
     types.RegisterComponent<Camera>("Camera");
     types.RegisterComponent<BoxCollider>("BoxCollider");
+    types.RegisterComponent<ConvertToEntity>("ConvertToEntity");
     types.RegisterComponent<PositionConstraint>("PositionConstraint");
     types.RegisterComponent<RotationConstraint>("RotationConstraint");
     types.RegisterComponent<Container>("Container");

@@ -1,10 +1,13 @@
 #include "engine/ecs/ConvertToEntity.h"
 
 #include "engine/app/Application.h"
+#include "engine/content/Fields.h"
 #include "engine/ecs/EcsConversion.h"
 #include "engine/ecs/EcsWorld.h"
 
 namespace Engine {
+
+void ConvertToEntity::DescribeFields(Fields<ConvertToEntity>&) {}
 
 bool ConvertToEntity::IsConverted() const {
     return GetWorld() != nullptr;

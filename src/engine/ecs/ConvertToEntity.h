@@ -26,8 +26,14 @@ namespace Engine {
 
 class EcsWorld;
 
+template <class T>
+class Fields;
+
 class ConvertToEntity final : public Component {
 public:
+    // In content: {"type": "ConvertToEntity"}; it has no fields.
+    static void DescribeFields(Fields<ConvertToEntity>& fields);
+
     // After the components of its object, so that the object's other components have started before they are read.
     static constexpr int ExecutionOrder = 100000;
 

@@ -3,6 +3,7 @@
 #include "data/content/LayerMaskes.h"
 #include "data/content/MovementAnimationSettings.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Errors.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/SceneObject.h"
@@ -23,8 +24,10 @@ constexpr float OccupantProbeLength = 10.0f;
 void LevelCell::DescribeFields(Engine::Fields<LevelCell>&) {}
 
 void LevelCell::Construct(const LevelCellParams& params) {
+    Level* level = _levelReference->GetValue();
+    if (!level) throw Engine::InvalidOperationError("A cell was made while no level is loaded");
     Engine::Transform& transform = GetTransform();
-    GetObject().SetParent(&_levelReference->GetValue()->GetGridParent().GetObject(), false);
+    GetObject().SetParent(&level->GetGridParent().GetObject(), false);
     transform.SetPosition(params.Position);
     transform.SetRotation(glm::quat(1, 0, 0, 0));
     _coordinate = params.Coordinate;
@@ -45,11 +48,12 @@ void LevelCell::PlaceObject(Engine::SceneObject* entity, bool placement, bool in
     placed->SetLevelCell(this);
     if (!placement) return;
     entity->SetParent(&GetObject(), true);
+    // A glide still running toward another cell would carry the object off this one.
+    Engine::Tweens::Kill(*entity);
     if (instant) {
         entity->GetTransform().SetPosition(GetTransform().GetPosition());
         return;
     }
-    Engine::Tweens::Kill(*entity);
     Engine::Tweens::Move(*entity, GetTransform().GetPosition(), _movementAnimationSettings->UnitMovementDuration);
 }
 

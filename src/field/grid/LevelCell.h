@@ -35,7 +35,8 @@ public:
     void Initialize();
 
     // Puts `entity` on the cell, or empties it for null. With `placement` the object is parented under the cell
-    // and moved onto it, at once with `instant` or else gliding there; without, it stays where it is.
+    // and moved onto it, at once with `instant` or else gliding there, any glide it was making stopped; without, it
+    // stays where it is.
     void PlaceObject(Engine::SceneObject* entity, bool placement, bool instant);
     void ClearCell() { PlaceObject(nullptr, true, false); }
 

@@ -35,7 +35,9 @@ const std::vector<LevelCell*> NoCells;
 }  // namespace
 
 void LevelGrid::Initialize() {
-    Level& level = *_levelReference->GetValue();
+    Level* current = _levelReference->GetValue();
+    if (!current) throw Engine::InvalidOperationError("The grid was asked to build the cells of no level");
+    Level& level = *current;
     float up = level.GetUpEdge().GetPosition().z;
     float down = level.GetDownEdge().GetPosition().z;
     // Single precision, halves to even, as the level files were measured.
@@ -211,7 +213,9 @@ bool LevelGrid::TryToGetNextFreeCellInSnake(LevelCell* startLevelCell, LevelCell
     glm::ivec2 at = startLevelCell->GetCoordinate();
     int direction = 1;
     while (true) {
-        LevelCell* cell = _cells(at.x, at.y);
+        // A start that is no cell of this grid, or a cell that was never made, ends the walk.
+        LevelCell* cell = TryGetCell(at);
+        if (!cell) return false;
         if (cell->GetType() == ObjectType::None && !IsReserved(*cell)) {
             outLevelCell = cell;
             return true;

@@ -8,9 +8,10 @@
 #include "engine/scene/Component.h"
 #include "utilities/tables/ComponentTable.h"
 
-// The player's base. It registers with its level when it first becomes active. It moves when a border opens (it takes
-// the border's row and the row above) and when a restore puts it back where a saved game had it; the spawn point and
-// the spawners under it move along and are re-seated on the new cells.
+// The player's base. It registers with its level when it starts, which is after the level it stands on has become the
+// current one. It moves when a border opens (it takes the border's row and the row above) and when a restore puts it
+// back where a saved game had it; the spawn point and the spawners under it move along and are re-seated on the new
+// cells.
 namespace Gameplay {
 
 class LevelCell;
@@ -27,7 +28,7 @@ public:
     void AutoTransfer(const glm::vec3& position);
 
 protected:
-    void OnCreated() override;
+    void OnStarted() override;
 
 private:
     Engine::Inject<LevelReference> _levelReference;

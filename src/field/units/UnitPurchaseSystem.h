@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Inject.h"
 #include "engine/tasks/Task.h"
@@ -21,9 +22,9 @@ class CameraScrollingSystem;
 class IUnitPriceFormula;
 class SoftCurrencySystem;
 class SpawningSystem;
-struct QuantitativeUnitSettings;
+class QuantitativeUnitSettings;
 
-class UnitPurchaseSystem final : public Engine::IInitializable {
+class UnitPurchaseSystem final : public Engine::Object, public Engine::IInitializable {
 public:
     void Initialize() override;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     Engine::Task<> PurchaseTask();
+    void ChangeNumberOfUnitsPurchased(int number);
 
     Engine::Inject<Brennic::ResourcesSystem> _resourcesSystem;
     Engine::Inject<QuantitativeUnitSettings> _quantitativeUnitSettings;

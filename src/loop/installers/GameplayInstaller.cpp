@@ -1,8 +1,14 @@
 #include "loop/installers/GameplayInstaller.h"
 
 #include <string>
+#include <vector>
 
+#include "combat/health/DeathMark.h"
+#include "combat/health/Health.h"
+#include "combat/health/RewardContent.h"
+#include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/CardsController.h"
+#include "data/cards/MineRequiredCard.h"
 #include "data/chests/ChestController.h"
 #include "data/chests/FreeChestController.h"
 #include "data/content/BuildingTemplates.h"
@@ -38,14 +44,90 @@
 #include "data/settings/RewardForKillSettings.h"
 #include "data/settings/SpawningSettings.h"
 #include "data/settings/UnitImprovementSettings.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/FieldReader.h"
+#include "engine/content/Fields.h"
 #include "engine/core/Errors.h"
 #include "engine/core/TypeKey.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ITickable.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "field/ecs/ComponentTablesCleaner.h"
+#include "field/ecs/EcsController.h"
+#include "field/ecs/EcsDi.h"
+#include "field/entities/Entity.h"
+#include "field/entities/IClickable.h"
+#include "field/entities/IFakeMovable.h"
+#include "field/entities/IMovable.h"
+#include "field/grid/LevelCell.h"
+#include "field/grid/LevelCellCustomFactory.h"
+#include "field/grid/LevelCellParams.h"
+#include "field/grid/LevelGrid.h"
+#include "field/grid/LevelReference.h"
+#include "field/highlight/LevelCellLightningPools.h"
+#include "field/highlight/LevelGridLightningController.h"
+#include "field/input/CameraScrollingSystem.h"
+#include "field/input/CellClickSystem.h"
+#include "field/input/InputSystem.h"
+#include "field/input/RewardEntity.h"
+#include "field/input/RewardEntityCustomFactory.h"
+#include "field/level/Building.h"
+#include "field/level/BuildingCustomFactory.h"
+#include "field/level/ClosedMine.h"
+#include "field/level/ClosedMineCustomFactory.h"
+#include "field/level/Enemy.h"
+#include "field/level/EnemyCustomFactory.h"
+#include "field/level/Environment.h"
+#include "field/level/EnvironmentCustomFactory.h"
+#include "field/level/EnvironmentParams.h"
+#include "field/level/HeadOffice.h"
+#include "field/level/HeadOfficeCustomFactory.h"
+#include "field/level/HeadOfficeParams.h"
+#include "field/level/Level.h"
+#include "field/level/LevelCustomFactory.h"
+#include "field/level/LevelLoader.h"
+#include "field/level/LevelParams.h"
+#include "field/mines/Mine.h"
+#include "field/mines/MineCustomFactory.h"
+#include "field/mines/MineSideType.h"
+#include "field/mines/SpecialResource.h"
+#include "field/movement/CellDragAndDropSystem.h"
+#include "field/preload/AssetPreloadingSystem.h"
+#include "field/records/FactoryParams.h"
+#include "field/spawning/SoftCurrencyAdsSpawner.h"
+#include "field/spawning/SoftCurrencySpawner.h"
+#include "field/spawning/SpawnerContent.h"
+#include "field/spawning/SpawnerCustomFactories.h"
+#include "field/spawning/SpawnerParams.h"
+#include "field/spawning/SpawningForAdsBridge.h"
+#include "field/spawning/SpawningSystem.h"
+#include "field/spawning/ToolSpawner.h"
+#include "field/spawning/UnitAdsSpawner.h"
+#include "field/spawning/UnitSpawner.h"
+#include "field/spawning/UpgradeCurrencyAdsSpawner.h"
+#include "field/spawning/UpgradeCurrencySpawner.h"
+#include "field/units/Unit.h"
+#include "field/units/UnitCustomFactory.h"
+#include "field/units/UnitParams.h"
+#include "field/units/UnitPurchaseSystem.h"
+#include "field/units/UnitsController.h"
+#include "loop/gameplay/GameplayController.h"
 #include "loop/level/LevelProgress.h"
 #include "loop/level/LevelsList.h"
+#include "loop/modes/GameModeController.h"
+#include "loop/modes/ShopController.h"
+#include "loop/state/GameStateController.h"
+#include "ui/windows/CurrentUiWindow.h"
+#include "ui/world/EntityLayerBridge.h"
+#include "ui/world/GameCanvas.h"
+#include "ui/world/GameCanvasPlacementer.h"
+#include "ui/world/LevelCellLightning.h"
+#include "ui/world/UiLayerBridge.h"
+#include "ui/world/UiLayerBridgeCustomFactory.h"
+#include "ui/world/UiLayerBridgeParams.h"
+#include "utilities/tables/ComponentTable.h"
 
 namespace Installers {
 
@@ -62,24 +144,123 @@ void BindAsset(Engine::Container& container) {
     container.BindInstance(*asset).AsSelf();
 }
 
+// The camera of the installer's own scene marked as the main one. The container is made before the scene's other
+// components, so the camera has not announced itself yet.
+Engine::Camera& FindMainCamera(Engine::Container& container) {
+    std::vector<Engine::Camera*> cameras;
+    if (Engine::Scene* scene = container.GetObject().GetScene()) scene->FindComponents(cameras, true);
+    for (Engine::Camera* camera : cameras) {
+        if (camera->IsMain()) return *camera;
+    }
+    throw Engine::ContentError("The game scene has no main camera");
+}
+
 }  // namespace
 
+void GameplayInstaller::DescribeFields(Engine::Fields<GameplayInstaller>& fields) {
+    fields.Add("gameCanvas", &GameplayInstaller::_gameCanvas);
+}
+
 void GameplayInstaller::InstallBindings(Engine::Container& container) {
+    // The factories that make objects in the game scene hold the container that injects them.
+    container.BindInstance(container).AsSelf();
     BindSystems(container);
+    BindComponentTables(container);
+    BindFactories(container);
     BindSettings(container);
+    BindReferences(container);
     BindFormulas(container);
 }
 
 void GameplayInstaller::BindSystems(Engine::Container& container) {
     using namespace Gameplay;
-    container.Bind<SoftCurrencySystem>().AsSelf().As<Engine::IInitializable>().Eager();
+    using Engine::IInitializable;
+    using Engine::ITickable;
+    container.Bind<GameplayController>().AsInterfaces<IInitializable, ITickable>().Eager();
+    container.Bind<GameStateController>().AsSelf().As<IInitializable>().Eager();
+    container.Bind<EcsController>().AsSelf().Eager();
+    container.Bind<EcsDi>().AsSelf().Eager();
+    container.Bind<GameModeController>().AsSelf().As<IInitializable>().Eager();
+    container.Bind<AssetPreloadingSystem>().AsSelf();
+    container.Bind<SoftCurrencySystem>().AsSelf().As<IInitializable>().Eager();
     container.Bind<UpgradeCurrencySystem>().AsSelf();
     container.Bind<HardCurrencySystem>().AsSelf();
     container.Bind<HardToUpgradeCurrencyConverter>().AsSelf();
     container.Bind<LevelProgress>().AsSelf();
+    container.Bind<LevelLoader>().AsSelf();
+    container.Bind<LevelReference>().AsSelf().Eager();
+    container.Bind<LevelGrid>().AsSelf().Eager();
+    container.Bind<GameCanvasPlacementer>().AsSelf();
+    container.Bind<InputSystem>().AsSelf();
+    container.Bind<CellClickSystem>().As<IInitializable>().Eager();
+    container.Bind<CellDragAndDropSystem>().As<IInitializable>().Eager();
+    container.Bind<CameraScrollingSystem>().AsSelf();
+    container.Bind<LevelGridLightningController>().AsSelf();
+    // Its pools are made once the container has filled what it needs.
+    container.Bind<LevelCellLightningPools>().AsSelf().As<IInitializable>().Eager();
+    container.Bind<UnitsController>().AsSelf().Eager();
+    container.Bind<SpawningSystem>().AsSelf().As<IInitializable>().Eager();
+    container.Bind<SpawningForAdsBridge>().AsSelf();
+    container.Bind<UnitPurchaseSystem>().AsSelf().As<IInitializable>().Eager();
     container.Bind<CardsController>().AsSelf();
     container.Bind<ChestController>().AsSelf();
-    container.Bind<FreeChestController>().AsSelf().As<Engine::ITickable>().Eager();
+    container.Bind<ShopController>().AsSelf().As<IInitializable>().Eager();
+    container.Bind<FreeChestController>().AsSelf().As<ITickable>().Eager();
+    container.BindInstance(FindMainCamera(container)).AsSelf();
+    container.Bind<CurrentUiWindow>().AsSelf().As<IInitializable>();
+}
+
+void GameplayInstaller::BindComponentTables(Engine::Container& container) {
+    using namespace Gameplay;
+    using Utilities::ComponentTable;
+    container.Bind<ComponentTablesCleaner>().AsSelf().Eager();
+    container.Bind<ComponentTable<Entity>>().AsSelf().Eager();
+    container.Bind<ComponentTable<Unit>>().AsSelf().Eager();
+    container.Bind<ComponentTable<LevelCell>>().AsSelf().Eager();
+    container.Bind<ComponentTable<Health>>().AsSelf().Eager();
+    container.Bind<ComponentTable<Mine>>().AsSelf().Eager();
+    container.Bind<ComponentTable<EntityLayerBridge>>().AsSelf().Eager();
+    container.Bind<ComponentTable<UiLayerBridge>>().AsSelf().Eager();
+    container.Bind<ComponentTable<LevelCellLightning>>().AsSelf().Eager();
+    container.Bind<ComponentTable<IClickable>>().AsSelf().Eager();
+    container.Bind<ComponentTable<IMovable>>().AsSelf().Eager();
+    container.Bind<ComponentTable<IFakeMovable>>().AsSelf().Eager();
+    container.Bind<ComponentTable<SpecialResource>>().AsSelf().Eager();
+    container.Bind<ComponentTable<MineRequiredCard>>().AsSelf().Eager();
+    container.Bind<ComponentTable<BuildingOpeningCard>>().AsSelf().Eager();
+    container.Bind<ComponentTable<RewardContent>>().AsSelf().Eager();
+    container.Bind<ComponentTable<MineSideType>>().AsSelf().Eager();
+    container.Bind<ComponentTable<Enemy>>().AsSelf().Eager();
+    container.Bind<ComponentTable<DeathMark>>().AsSelf().Eager();
+    container.Bind<ComponentTable<SpawnerContent>>().AsSelf().Eager();
+}
+
+void GameplayInstaller::BindFactories(Engine::Container& container) {
+    using namespace Gameplay;
+    container.BindFactory<Level, LevelParams, LevelCustomFactory>();
+    container.BindFactory<LevelCell, LevelCellParams, LevelCellCustomFactory>();
+    container.BindFactory<HeadOffice, HeadOfficeParams, HeadOfficeCustomFactory>();
+    container.BindFactory<Environment, EnvironmentParams, EnvironmentCustomFactory>();
+    container.BindFactory<Enemy, EnemyParams, EnemyCustomFactory>();
+    container.BindFactory<ClosedMine, ClosedMineParams, ClosedMineCustomFactory>();
+    container.BindFactory<Building, ClosedBuildingParams, BuildingCustomFactory>();
+    container.BindFactory<UiLayerBridge, UiLayerBridgeParams, UiLayerBridgeCustomFactory>();
+    container.BindFactory<UnitSpawner, UnitSpawnerParams, UnitSpawnerCustomFactory>();
+    container.BindFactory<UnitAdsSpawner, UnitSpawnerParams, UnitSpawnerAdsCustomFactory>();
+    container.BindFactory<ToolSpawner, ToolSpawnerParams, ToolSpawnerCustomFactory>();
+    container.BindFactory<SoftCurrencySpawner, SoftCurrencySpawnerParams, SoftCurrencySpawnerCustomFactory>();
+    container.BindFactory<SoftCurrencyAdsSpawner, SoftCurrencySpawnerParams, SoftCurrencyAdsSpawnerCustomFactory>();
+    container.BindFactory<UpgradeCurrencySpawner, UpgradeCurrencySpawnerParams, UpgradeCurrencySpawnerCustomFactory>();
+    container
+        .BindFactory<UpgradeCurrencyAdsSpawner, UpgradeCurrencySpawnerParams, UpgradeCurrencyAdsSpawnerCustomFactory>();
+    container.BindFactory<Unit, UnitParams, UnitCustomFactory>();
+    container.BindFactory<Mine, MineParams, MineCustomFactory>();
+    container.BindFactory<RewardEntity, RewardEntityParams, RewardEntityCustomFactory>();
+}
+
+void GameplayInstaller::BindReferences(Engine::Container& container) {
+    if (!_gameCanvas) throw Engine::ContentError("GameplayInstaller: the game canvas is not set");
+    container.BindInstance(*_gameCanvas).AsSelf();
 }
 
 void GameplayInstaller::BindSettings(Engine::Container& container) {

@@ -1,5 +1,8 @@
 #include "loop/launch/GameLaunch.h"
 
+#include "combat/health/DeathMark.h"
+#include "combat/health/Health.h"
+#include "combat/health/RewardContent.h"
 #include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/MineRequiredCard.h"
 #include "data/content/BuildingTemplates.h"
@@ -27,18 +30,53 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/content/Localization.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/views/NavigationNodeKinds.h"
+#include "field/ecs/CommonComponentProviders.h"
 #include "field/entities/Entity.h"
 #include "field/grid/LevelCell.h"
+#include "field/grid/RaycastLayerLoader.h"
+#include "field/input/RewardEntity.h"
+#include "field/level/BorderBuilding.h"
+#include "field/level/Building.h"
+#include "field/level/ClosedMine.h"
+#include "field/level/Enemy.h"
+#include "field/level/Environment.h"
+#include "field/level/HeadOffice.h"
 #include "field/level/Level.h"
+#include "field/level/LevelEditor.h"
+#include "field/level/LevelFinishBuilding.h"
 #include "field/level/SpawnPoint.h"
+#include "field/mines/Mine.h"
 #include "field/mines/MineSideType.h"
+#include "field/mines/MineState.h"
+#include "field/mines/SpecialResource.h"
+#include "field/movement/MovableComponentProvider.h"
+#include "field/movement/ToolMovementController.h"
+#include "field/movement/UnitMovementController.h"
+#include "field/spawning/SoftCurrencyAdsSpawner.h"
+#include "field/spawning/SoftCurrencySpawner.h"
+#include "field/spawning/SpawnerContent.h"
+#include "field/spawning/ToolSpawner.h"
+#include "field/spawning/UnitAdsSpawner.h"
+#include "field/spawning/UnitSpawner.h"
+#include "field/spawning/UpgradeCurrencyAdsSpawner.h"
+#include "field/spawning/UpgradeCurrencySpawner.h"
 #include "field/units/Unit.h"
+#include "field/units/UnitModelUpdater.h"
 #include "framework/content/RegisterFrameworkContent.h"
 #include "framework/startup/ScenesSettings.h"
 #include "loop/installers/GameplayInstaller.h"
 #include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
+#include "ui/hud/HardCurrencyCounter.h"
+#include "ui/hud/LevelIndexLabel.h"
+#include "ui/hud/SoftCurrencyCounter.h"
+#include "ui/hud/UnitPurchaseButton.h"
+#include "ui/hud/UnitsCountLabel.h"
+#include "ui/hud/UpgradeCurrencyCounter.h"
+#include "ui/windows/GlobalEventNodes.h"
+#include "ui/windows/UiWindowRegister.h"
 #include "ui/world/EntityLayerBridge.h"
 #include "ui/world/GameCanvas.h"
 #include "ui/world/LevelCellLightning.h"
@@ -68,11 +106,42 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Utilities::ForceRebuildChildLayouts>("ForceRebuildChildLayouts");
     types.RegisterComponent<Utilities::AppState>("AppState");
     types.RegisterComponent<Entity>("Entity");
+    types.RegisterComponent<SceneObjectComponentProvider>("SceneObjectComponentProvider");
+    types.RegisterComponent<LevelCellComponentProvider>("LevelCellComponentProvider");
+    types.RegisterComponent<TierComponentProvider>("TierComponentProvider");
     types.RegisterComponent<LevelCell>("LevelCell");
     types.RegisterComponent<Level>("Level");
     types.RegisterComponent<SpawnPoint>("SpawnPoint");
     types.RegisterComponent<MineSideType>("MineSideType");
+    types.RegisterComponent<RaycastLayerLoader>("RaycastLayerLoader");
+    types.RegisterComponent<LevelEditor>("LevelEditor");
+    types.RegisterComponent<HeadOffice>("HeadOffice");
+    types.RegisterComponent<LevelFinishBuilding>("LevelFinishBuilding");
+    types.RegisterComponent<BorderBuilding>("BorderBuilding");
+    types.RegisterComponent<Building>("Building");
+    types.RegisterComponent<ClosedMine>("ClosedMine");
+    types.RegisterComponent<Enemy>("Enemy");
+    types.RegisterComponent<Environment>("Environment");
+    types.RegisterComponent<Health>("Health");
+    types.RegisterComponent<DeathMark>("DeathMark");
+    types.RegisterComponent<RewardContent>("RewardContent");
+    types.RegisterComponent<Mine>("Mine");
+    types.RegisterComponent<MineState>("MineState");
+    types.RegisterComponent<SpecialResource>("SpecialResource");
     types.RegisterComponent<Unit>("Unit");
+    types.RegisterComponent<RewardEntity>("RewardEntity");
+    types.RegisterComponent<UnitMovementController>("UnitMovementController");
+    types.RegisterComponent<ToolMovementController>("ToolMovementController");
+    types.RegisterComponent<MovableComponentProvider>("MovableComponentProvider");
+    types.RegisterComponent<UnitModelUpdater>("UnitModelUpdater");
+    types.RegisterComponent<SpawnerContent>("SpawnerContent");
+    types.RegisterComponent<UnitSpawner>("UnitSpawner");
+    types.RegisterComponent<UnitAdsSpawner>("UnitAdsSpawner");
+    types.RegisterComponent<ToolSpawner>("ToolSpawner");
+    types.RegisterComponent<SoftCurrencySpawner>("SoftCurrencySpawner");
+    types.RegisterComponent<SoftCurrencyAdsSpawner>("SoftCurrencyAdsSpawner");
+    types.RegisterComponent<UpgradeCurrencySpawner>("UpgradeCurrencySpawner");
+    types.RegisterComponent<UpgradeCurrencyAdsSpawner>("UpgradeCurrencyAdsSpawner");
     types.RegisterComponent<Utilities::UITargets>("UITargets");
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
@@ -110,6 +179,15 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<UnitHealthValue>("UnitHealthValue");
     types.RegisterComponent<UnitKnockdownProgressor>("UnitKnockdownProgressor");
     types.RegisterComponent<LevelCellLightning>("LevelCellLightning");
+    types.RegisterComponent<UiWindowRegister>("UiWindowRegister");
+    Engine::NavigationNodeKinds::Get().Register<GlobalEventNode>("GlobalEventNode");
+    Engine::NavigationNodeKinds::Get().Register<GlobalEventPortalNode>("GlobalEventPortalNode");
+    types.RegisterComponent<SoftCurrencyCounter>("SoftCurrencyCounter");
+    types.RegisterComponent<UpgradeCurrencyCounter>("UpgradeCurrencyCounter");
+    types.RegisterComponent<HardCurrencyCounter>("HardCurrencyCounter");
+    types.RegisterComponent<LevelIndexLabel>("LevelIndexLabel");
+    types.RegisterComponent<UnitsCountLabel>("UnitsCountLabel");
+    types.RegisterComponent<UnitPurchaseButton>("UnitPurchaseButton");
 }
 
 void LaunchGame(Engine::Application& application) {

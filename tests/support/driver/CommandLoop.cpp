@@ -10,6 +10,7 @@
 
 #include "engine/core/Errors.h"
 #include "support/driver/Driver.h"
+#include "support/driver/FieldPointer.h"
 
 namespace Testing {
 namespace {
@@ -64,6 +65,13 @@ glm::vec2 ParsePoint(std::string_view command, std::string_view arguments) {
     return {static_cast<float>(point[0]), static_cast<float>(point[1])};
 }
 
+// A cell is a whole column and row.
+glm::ivec2 ToCell(double column, double row) {
+    if (column != std::floor(column) || row != std::floor(row) || std::abs(column) > 1e6 || std::abs(row) > 1e6)
+        throw CommandError(fmt::format("A cell is a whole column and row, not {} {}", column, row));
+    return {static_cast<int>(column), static_cast<int>(row)};
+}
+
 void ExpectNoArguments(std::string_view command, std::string_view arguments) {
     if (!arguments.empty())
         throw CommandError(fmt::format("{} takes no arguments, but was given '{}'", command, arguments));
@@ -101,7 +109,16 @@ std::optional<std::string> CommandLoop::Execute(std::string_view line) {
 }
 
 Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments) {
-    if (command == "wait") {
+    if (command == "ready") {
+        ExpectNoArguments(command, arguments);
+        FieldPointer(_driver).WaitReady();
+    } else if (command == "tap") {
+        auto numbers = ParseNumbers(command, arguments, 2, "tap C R, a column and a row");
+        FieldPointer(_driver).Tap(ToCell(numbers[0], numbers[1]));
+    } else if (command == "drag" || command == "hold") {
+        auto numbers = ParseNumbers(command, arguments, 4, fmt::format("{} C R C R, from a cell to a cell", command));
+        FieldPointer(_driver).Drag(ToCell(numbers[0], numbers[1]), ToCell(numbers[2], numbers[3]), command == "hold");
+    } else if (command == "wait") {
         _driver.Wait(ParseNumbers(command, arguments, 1, "wait S, in seconds")[0]);
     } else if (command == "press") {
         _driver.Press(ParsePoint(command, arguments));

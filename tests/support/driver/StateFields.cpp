@@ -10,6 +10,7 @@
 #include "engine/views/UiWindow.h"
 #include "engine/views/ViewManager.h"
 #include "support/driver/Driver.h"
+#include "support/driver/LevelStateFields.h"
 #include "support/driver/StateWriter.h"
 #include "support/driver/VisibleInterface.h"
 
@@ -69,7 +70,17 @@ Json WriteErrors(Driver& driver) {
 }  // namespace
 
 void AddStateFields(StateWriter& writer) {
+    writer.Add("state", &WriteGameState);
+    writer.Add("level", &WriteLevel);
     writer.Add("time", &WriteTime);
+    writer.Add("coins", &WriteCoins);
+    writer.Add("coinsTotal", &WriteCoinsTotal);
+    writer.Add("pills", &WritePills);
+    writer.Add("banknotes", &WriteBanknotes);
+    writer.Add("unitsCount", &WriteUnitsCount);
+    writer.Add("purchased", &WritePurchased);
+    writer.Add("cards", &WriteCards);
+    writer.Add("objects", &WriteObjects);
     writer.Add("view", &WriteView);
     writer.Add("popups", &WritePopups);
     writer.Add("buttons", &WriteButtons);

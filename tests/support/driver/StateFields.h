@@ -1,7 +1,15 @@
 #pragma once
 
 // The fields of the `state` answer, in the order they are written:
+//   state    the game state (Loading, Process, Pause, SimulateTime, Tutorial); null before the game scene runs
+//   level    the player's level, from 1
 //   time     game seconds since the start, to the millisecond
+//   coins, coinsTotal   the coins held and earned on this level, as decimal text
+//   pills, banknotes    the two other currencies
+//   unitsCount, purchased   the units on the field (spawners of units included) and those bought on this level
+//   cards    the opened cards: tier and copies held, by name
+//   objects  everything on the grid once: type, cells in column-then-row order, tier, and by kind the unit's kind,
+//            a target's health, a factory's active and automated flags and income
 //   view     the name of the view on the screen (showing or shown, and of those the one on top), or null
 //   popups   the names of the open popups, in the order they opened
 //   buttons  the visible buttons: name, x and y of their middle in screen pixels, and whether they take taps

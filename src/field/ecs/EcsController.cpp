@@ -1,0 +1,53 @@
+#include "field/ecs/EcsController.h"
+
+#include "engine/app/Application.h"
+#include "engine/ecs/EcsConversion.h"
+#include "engine/ecs/EcsSystems.h"
+#include "engine/ecs/EcsWorld.h"
+#include "field/ecs/AutoremoveEntitiesSystem.h"
+#include "field/ecs/CommonComponents.h"
+#include "field/ecs/EcsDi.h"
+#include "field/ecs/TierChangeEventSystem.h"
+#include "field/movement/MovingEcsSystem.h"
+#include "loop/modes/GameModeController.h"
+
+namespace Gameplay {
+
+EcsController::EcsController() = default;
+
+EcsController::~EcsController() {
+    Dispose();
+}
+
+void EcsController::Initialize() {
+    Dispose();
+    _world = std::make_unique<Engine::EcsWorld>();
+    _systems = std::make_unique<Engine::EcsSystems>(*_world);
+    Engine::Application::Get().GetStatic<Engine::EcsConversion>().ConvertScene(*_world);
+    // The played mode is the only one, so there is one list.
+    _systems->Add<AutoremoveEntitiesSystem>()
+        .Add<TierChangeEventSystem>()
+        .Add<MovingEcsSystem>()
+        .DeleteOneFrame<DragEvent>()
+        .DeleteOneFrame<DropEvent>();
+    _ecsDi->Injection(*_systems);
+    _systems->Init();
+}
+
+void EcsController::Dispose() {
+    if (_systems) {
+        _systems->Destroy();
+        _systems.reset();
+    }
+    if (_world) {
+        if (Engine::Application::TryGet()) Engine::Application::Get().GetStatic<Engine::EcsConversion>().ClearWorld();
+        _world->Destroy();
+        _world.reset();
+    }
+}
+
+void EcsController::Run() {
+    if (_systems) _systems->Run();
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,22 @@
+#include "field/ecs/EcsDi.h"
+
+#include "combat/health/DeathMark.h"
+#include "data/content/GameSoundSettings.h"
+#include "data/content/InputSettings.h"
+#include "data/formulas/EnemyDamageCalculator.h"
+#include "data/formulas/UnitDamageCalculator.h"
+#include "engine/ecs/EcsSystems.h"
+#include "field/entities/Entity.h"
+#include "field/grid/LevelGrid.h"
+#include "framework/events/GlobalEventsSystem.h"
+#include "framework/sound/SoundSystem.h"
+
+namespace Gameplay {
+
+void EcsDi::Injection(Engine::EcsSystems& systems) {
+    systems.Inject(_globalEventsSystem.Get(), _levelGrid.Get(), _inputSettings.Get(), _unitDamageCalculator.Get(),
+                   _enemyDamageCalculator.Get(), _entitiesTable.Get(), _deathMarkTable.Get(), _gameSoundSettings.Get(),
+                   _soundSystem.Get());
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,119 @@
+#include "loop/gameplay/GameplayController.h"
+
+#include <exception>
+#include <string>
+
+#include "data/currencies/SoftCurrencySystem.h"
+#include "engine/app/Application.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tasks/Wait.h"
+#include "field/ecs/ComponentTablesCleaner.h"
+#include "field/ecs/EcsController.h"
+#include "field/grid/LevelGrid.h"
+#include "field/grid/LevelReference.h"
+#include "field/highlight/LevelCellLightningPools.h"
+#include "field/input/CameraScrollingSystem.h"
+#include "field/input/InputSystem.h"
+#include "field/level/Level.h"
+#include "field/level/LevelLoader.h"
+#include "field/mines/Mine.h"
+#include "field/preload/AssetPreloadingSystem.h"
+#include "field/spawning/SpawningSystem.h"
+#include "field/units/UnitPurchaseSystem.h"
+#include "field/units/UnitsController.h"
+#include "framework/core/DebugSystem.h"
+#include "framework/events/GlobalEventsSystem.h"
+#include "loop/level/LevelProgress.h"
+#include "loop/state/GameStateController.h"
+#include "ui/world/GameCanvasPlacementer.h"
+#include "utilities/assets/AssetLoader.h"
+
+namespace Gameplay {
+
+namespace {
+constexpr std::string_view FirstStartKey = "FirstStart";
+}  // namespace
+
+void GameplayController::Initialize() {
+    _levelProgress->OnLevelComplete.Subscribe([this] { LoadNextLevel(); });
+    _globalEventsSystem->Subscribe(Brennic::GlobalEventType::MainViewShow, this, [this] { _mainUiViewHide = false; });
+    _globalEventsSystem->Subscribe(Brennic::GlobalEventType::MainViewHide, this, [this] { _mainUiViewHide = true; });
+    static_cast<void>(InitializeTask(true));
+}
+
+Engine::Task<> GameplayController::InitializeTask(bool firstLoading) {
+    try {
+        co_await RunInitialization(firstLoading);
+    } catch (const std::exception& error) {
+        Brennic::DebugSystem::LogError("[GameplayController] - Level " +
+                                       std::to_string(_levelLoader->GetCurrentLevel() + 1) +
+                                       " could not be initialized: " + error.what());
+    }
+}
+
+Engine::Task<> GameplayController::RunInitialization(bool firstLoading) {
+    _gameStateController->SetLevelInitialized(false);
+    _gameStateController->SetCurrentState(GameplayStateType::Loading);
+    _assetLoader->ClearListOfUsedObjects();
+    ReportLevelStart(firstLoading);
+
+    Engine::Ref<Level> levelRef = co_await _levelLoader->InitializeTask();
+    co_await Engine::NextFrame();
+
+    _levelGrid->Initialize();
+    if (firstLoading) _inputSystem->Initialize();
+    _cameraScrollingSystem->Initialize();
+    _gameCanvasPlacementer->Initialize();
+    co_await Engine::NextFrame();
+
+    levelRef->NumberMines();
+    co_await _assetPreloadingSystem->PreloadPotentialLevelContent(levelRef.Get());
+    _assetLoader->DisposeUnused();
+    _ecsController->Initialize();
+
+    if (!firstLoading) co_await Engine::WaitWhile([this] { return _mainUiViewHide; });
+
+    _gameStateController->SetCurrentState(GameplayStateType::Process);
+    _gameStateController->SetLevelInitialized(true);
+    _globalEventsSystem->Invoke(Brennic::GlobalEventType::LevelLoaded);
+}
+
+void GameplayController::ReportLevelStart(bool firstLoading) {
+    Engine::Preferences& preferences = Engine::Application::Get().GetPreferences();
+    if (!preferences.HasKey(FirstStartKey)) {
+        preferences.SetInt(FirstStartKey, 1);
+        return;
+    }
+    static_cast<void>(firstLoading);
+}
+
+void GameplayController::Tick() {
+    if (_gameStateController->GetCurrentState() != GameplayStateType::Process) return;
+    _inputSystem->Tick();
+    _cameraScrollingSystem->Tick();
+    _spawningSystem->Tick();
+    if (Level* level = _levelReference->GetValue()) {
+        // Copied: a factory that opens another changes the list while it ticks.
+        auto mines = level->GetMines();
+        for (const auto& mine : mines) {
+            if (Mine* ticking = mine.TryGet()) ticking->Tick();
+        }
+    }
+    _ecsController->Run();
+}
+
+void GameplayController::LoadNextLevel() {
+    _globalEventsSystem->Invoke(Brennic::GlobalEventType::LoadNextLevel);
+    _ecsController->Dispose();
+    _levelLoader->Unload();
+    _inputSystem->Reset();
+    _softCurrencySystem->Reset();
+    _unitPurchaseSystem->Reset();
+    _unitsController->Reset();
+    _spawningSystem->Reset();
+    _componentTablesCleaner->Clear();
+    _levelCellLightningPools->ReturnAllToPool();
+    static_cast<void>(InitializeTask(false));
+}
+
+}  // namespace Gameplay
