@@ -15,6 +15,7 @@
 #include "field/grid/LevelGrid.h"
 #include "field/mines/Mine.h"
 #include "field/mines/MineState.h"
+#include "field/spawning/SpawnerContent.h"
 #include "field/units/Unit.h"
 #include "field/units/UnitPurchaseSystem.h"
 #include "field/units/UnitsController.h"
@@ -141,6 +142,8 @@ Json WriteObjects(Driver& driver) {
         object["tier"] = entity->GetTier();
         Engine::SceneObject& sceneObject = entity->GetObject();
         if (auto* unit = sceneObject.GetComponent<Gameplay::Unit>()) object["unitType"] = NameOf(unit->GetType());
+        if (auto* content = sceneObject.GetComponent<Gameplay::SpawnerContent>())
+            object["content"] = NameOf(content->GetType());
         if (entity->GetType() == Gameplay::ObjectType::CombatTarget) {
             if (auto* health = sceneObject.GetComponent<Gameplay::Health>())
                 object["health"] = health->GetCurrentValue();

@@ -9,7 +9,7 @@
 //   unitsCount, purchased   the units on the field (spawners of units included) and those bought on this level
 //   cards    the opened cards: tier and copies held, by name
 //   objects  everything on the grid once: type, cells in column-then-row order, tier, and by kind the unit's kind,
-//            a target's health, a factory's active and automated flags and income
+//            a parcel's content, a target's health, a factory's active and automated flags and income
 //   view     the name of the view on the screen (showing or shown, and of those the one on top), or null
 //   popups   the names of the open popups, in the order they opened
 //   buttons  the visible buttons: name, x and y of their middle in screen pixels, and whether they take taps
