@@ -3,17 +3,26 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "combat/health/RewardContent.h"
 #include "data/content/BuildingTemplates.h"
+#include "data/content/RewardTemplates.h"
 #include "data/content/SpawnerTemplates.h"
 #include "data/content/UnitTemplates.h"
 #include "data/settings/SpawningSettings.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tasks/Wait.h"
+#include "field/grid/LevelCell.h"
+#include "field/grid/LevelGrid.h"
+#include "field/level/Enemy.h"
 #include "field/level/Level.h"
+#include "field/mines/Mine.h"
+#include "field/mines/MineSideType.h"
 #include "field/units/UnitsController.h"
 #include "framework/core/DebugSystem.h"
 #include "framework/enums/DynamicEnum.h"
@@ -41,6 +50,7 @@ Engine::Task<> AssetPreloadingSystem::PreloadPotentialLevelContent(Level* level)
     if (level) PreloadBuildings(*level);
     PreloadUnits();
     PreloadSpawners();
+    PreloadRewards();
     co_await Engine::NextFrame();
 }
 
@@ -50,6 +60,36 @@ void AssetPreloadingSystem::PreloadBuildings(const Level& level) {
     if (!level.GetBorders().empty())
         Preload(loader, "The opened border", [&]() -> const TemplateRef& { return templates.PreopenBorderTemplate; });
     Preload(loader, "The opened exit", [&]() -> const TemplateRef& { return templates.PreopenLevelFinishTemplate; });
+    for (const auto& mine : level.GetMines()) {
+        Mine* factory = mine.TryGet();
+        Engine::Ref<MineSideType> side = factory ? _mineSideTypeTable->Get(&factory->GetObject()) : nullptr;
+        if (!side) continue;
+        Utilities::SideType value = side->GetValue();
+        if (value != Utilities::SideType::Left && value != Utilities::SideType::Right) continue;
+        Preload(loader, "The opened factory", [&]() -> const TemplateRef& { return templates.GetPreopenMine(value); });
+        Preload(loader, "The working factory", [&]() -> const TemplateRef& { return templates.GetMine(value); });
+    }
+}
+
+void AssetPreloadingSystem::PreloadRewards() {
+    std::set<RewardForKillType> rewards;
+    std::set<ChestType> chests;
+    for (LevelCell* cell : _levelGrid->GetCellList()) {
+        Engine::SceneObject* object = cell->GetEntityObject();
+        if (cell->GetType() != ObjectType::CombatTarget || !_enemyTable->Has(object)) continue;
+        Engine::Ref<RewardContent> content = _rewardContentTable->Get(object);
+        if (!content) continue;
+        if (content->GetRewardType() == RewardForKillType::Chest) {
+            chests.insert(content->GetRewardChestType());
+        } else {
+            rewards.insert(content->GetRewardType());
+        }
+    }
+    const RewardTemplates& templates = *_rewardTemplates;
+    for (RewardForKillType reward : rewards)
+        Preload(*_assetLoader, "A loot", [&]() -> const TemplateRef& { return templates.GetTemplate(reward); });
+    for (ChestType chest : chests)
+        Preload(*_assetLoader, "A chest", [&]() -> const TemplateRef& { return templates.GetChestTemplate(chest); });
 }
 
 void AssetPreloadingSystem::PreloadUnits() {

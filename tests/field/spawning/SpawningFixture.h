@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 #include <glm/vec2.hpp>
 
+#include "combat/health/RewardContent.h"
 #include "data/cards/CardsController.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/LayerMaskes.h"
 #include "data/content/LevelPartTemplates.h"
 #include "data/content/MovementAnimationSettings.h"
+#include "data/content/RewardTemplates.h"
 #include "data/content/SpawnerTemplates.h"
 #include "data/content/UnitTemplates.h"
 #include "data/currencies/SoftCurrencySystem.h"
@@ -42,6 +44,7 @@
 #include "field/grid/LevelGrid.h"
 #include "field/grid/LevelReference.h"
 #include "field/input/CameraScrollingSystem.h"
+#include "field/level/Enemy.h"
 #include "field/level/Level.h"
 #include "field/level/SpawnPoint.h"
 #include "field/mines/MineSideType.h"
@@ -249,6 +252,7 @@ protected:
     MovementAnimationSettings movementAnimationSettings;
     LevelPartTemplates levelPartTemplates;
     BuildingTemplates buildingTemplates;
+    RewardTemplates rewardTemplates;
     CardsSettings cardsSettings;
     CardsBalanceSettings cardsBalanceSettings;
     QuantitativeUnitSettings quantitativeUnitSettings;
@@ -303,6 +307,7 @@ private:
         c.BindInstance(movementAnimationSettings).AsSelf();
         c.BindInstance(levelPartTemplates).AsSelf();
         c.BindInstance(buildingTemplates).AsSelf();
+        c.BindInstance(rewardTemplates).AsSelf();
         c.BindInstance(cardsSettings).AsSelf();
         c.BindInstance(cardsBalanceSettings).AsSelf();
         c.BindInstance(quantitativeUnitSettings).AsSelf();
@@ -334,6 +339,8 @@ private:
         c.Bind<Utilities::ComponentTable<IClickable>>().AsSelf().Eager();
         c.Bind<Utilities::ComponentTable<MineSideType>>().AsSelf().Eager();
         c.Bind<Utilities::ComponentTable<SpawnerContent>>().AsSelf().Eager();
+        c.Bind<Utilities::ComponentTable<Enemy>>().AsSelf().Eager();
+        c.Bind<Utilities::ComponentTable<RewardContent>>().AsSelf().Eager();
 
         c.BindFactory<LevelCell, LevelCellParams, SpawningCellFactory>();
         BindNoContent<Environment, EnvironmentParams>(c);
