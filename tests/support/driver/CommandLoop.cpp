@@ -128,7 +128,15 @@ Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments)
         ExpectNoArguments(command, arguments);
         _driver.Release();
     } else if (command == "click") {
-        _driver.Click(ExpectText(command, arguments, "a button's name: click NAME"));
+        std::vector<std::string_view> words =
+            SplitWords(ExpectText(command, arguments, "a button's name: click NAME [C R]"));
+        if (words.size() == 3) {
+            _driver.Click(words[0], ToCell(ParseNumber(command, words[1]), ParseNumber(command, words[2])));
+        } else if (words.size() == 1) {
+            _driver.Click(words[0]);
+        } else {
+            throw CommandError("click takes a button's name, and a column and a row for a control on the field");
+        }
     } else if (command == "back") {
         ExpectNoArguments(command, arguments);
         _driver.Back();

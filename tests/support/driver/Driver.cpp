@@ -13,10 +13,13 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvases.h"
+#include "field/entities/Entity.h"
 #include "loop/launch/GameLaunch.h"
+#include "support/driver/FieldPointer.h"
 #include "support/driver/OffscreenGraphics.h"
 #include "support/driver/StateFields.h"
 #include "support/driver/VisibleInterface.h"
+#include "ui/world/UiLayerBridge.h"
 
 namespace Testing {
 namespace {
@@ -120,6 +123,27 @@ void Driver::Click(std::string_view name) {
     CheckRunning("click");
     if (_pointerDown) throw Engine::InvalidOperationError("The finger is down: release it before a click");
     glm::vec2 position = VisibleInterface(*_application).FindClickPoint(name);
+    Press(position);
+    Release();
+}
+
+void Driver::Click(std::string_view name, glm::ivec2 cell) {
+    CheckRunning("click");
+    if (_pointerDown) throw Engine::InvalidOperationError("The finger is down: release it before a click");
+    FieldPointer pointer(*this);
+    pointer.BringIntoView(cell);
+    const Engine::SceneObject* owner = pointer.GetOccupant(cell);
+    if (!owner) throw Engine::InvalidOperationError(fmt::format("Nothing stands on the cell ({}, {})", cell.x, cell.y));
+    glm::vec2 position =
+        VisibleInterface(*_application).FindClickPoint(name, [owner](const Engine::SceneObject& button) {
+            for (const Engine::SceneObject* at = &button; at; at = at->GetParent()) {
+                if (auto* set = at->GetComponent<Gameplay::UiLayerBridge>()) {
+                    Gameplay::Entity* entity = set->GetEntity();
+                    return entity && &entity->GetObject() == owner;
+                }
+            }
+            return false;
+        });
     Press(position);
     Release();
 }

@@ -71,6 +71,9 @@ public:
     // Taps the middle of the visible, interactable button of that name, the topmost: a press frame and a release
     // frame.
     void Click(std::string_view name);
+    // The same, for the button of that name among the controls of the object standing on `cell` (scrolled into
+    // view first).
+    void Click(std::string_view name, glm::ivec2 cell);
 
     // The host's callbacks. `Back` runs one frame; pausing and resuming run none.
     void Back();

@@ -58,6 +58,10 @@ Gameplay::LevelCell& FieldPointer::GetCell(glm::ivec2 cell) const {
     return *found;
 }
 
+const Engine::SceneObject* FieldPointer::GetOccupant(glm::ivec2 cell) const {
+    return GetCell(cell).GetEntityObject();
+}
+
 glm::vec2 FieldPointer::GetScreenPoint(glm::ivec2 cell) const {
     Engine::Camera* camera = GameProbe(_driver.GetApplication()).Find<Engine::Camera>();
     if (!camera) throw Engine::InvalidOperationError("The game has no camera yet");

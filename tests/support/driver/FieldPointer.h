@@ -5,6 +5,10 @@
 // The finger on the field, for the driver's cell commands: where a cell lies on the screen, and the scroll a player
 // makes to bring it between the bars of the interface (a press on a cell that neither clicks nor drags, a slide, a
 // release, and the camera's glide). Cells are given as (column, row).
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace Gameplay {
 class LevelCell;
 }  // namespace Gameplay
@@ -23,6 +27,11 @@ public:
     // Presses `from`, slides to `to` (letting the edge of the screen scroll the view when it must) and releases,
     // unless `hold`.
     void Drag(glm::ivec2 from, glm::ivec2 to, bool hold);
+
+    // Scrolls, as a finger would, until the cell lies between the interface's bars.
+    void BringIntoView(glm::ivec2 cell) { ScrollIntoView(cell); }
+    // The object standing on the cell; null for an empty one.
+    [[nodiscard]] const Engine::SceneObject* GetOccupant(glm::ivec2 cell) const;
 
     // The middle of the cell on the screen, in pixels from the bottom left.
     [[nodiscard]] glm::vec2 GetScreenPoint(glm::ivec2 cell) const;

@@ -103,10 +103,11 @@ const Engine::UiView* VisibleInterface::FindTopView() const {
     return top;
 }
 
-glm::vec2 VisibleInterface::FindClickPoint(std::string_view name) const {
+glm::vec2 VisibleInterface::FindClickPoint(std::string_view name,
+                                           const std::function<bool(const Engine::SceneObject&)>& accept) const {
     std::optional<std::string> refusal;
     for (const VisibleButton& button : GetButtons()) {
-        if (button.object->GetName() != name) continue;
+        if (button.object->GetName() != name || (accept && !accept(*button.object))) continue;
         std::string hitName;
         const Engine::SceneObject* taker = FindPressTaker(button.position, hitName);
         if (taker == button.object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ public:
     [[nodiscard]] const Engine::UiView* FindTopView() const;
     // Where a tap clicks the button of that name: the middle of the first such button that nothing covers. Throws
     // `InvalidOperationError` saying why none can be clicked: none is visible, it is disabled, or it is covered.
-    [[nodiscard]] glm::vec2 FindClickPoint(std::string_view name) const;
+    // With `accept`, only the buttons it accepts count (the one of a given object on the field, say).
+    [[nodiscard]] glm::vec2 FindClickPoint(std::string_view name,
+                                           const std::function<bool(const Engine::SceneObject&)>& accept = {}) const;
 
 private:
     // The object that a press at `position` goes to, as the event system chooses it; null when none takes it.
