@@ -93,10 +93,10 @@ void GameplayController::Tick() {
     _cameraScrollingSystem->Tick();
     _spawningSystem->Tick();
     if (Level* level = _levelReference->GetValue()) {
-        // Copied: a factory that opens another changes the list while it ticks.
-        auto mines = level->GetMines();
-        for (const auto& mine : mines) {
-            if (Mine* ticking = mine.TryGet()) ticking->Tick();
+        // By index: a factory that opens another changes the list while it ticks.
+        const auto& mines = level->GetMines();
+        for (size_t index = 0; index < mines.size(); ++index) {
+            if (Mine* ticking = mines[index].TryGet()) ticking->Tick();
         }
     }
     _ecsController->Run();
