@@ -99,8 +99,9 @@ bool NamesASprite(std::string_view key) {
     return lower.find("sprite") != std::string::npos || lower.find("icon") != std::string::npos;
 }
 
-// Every sprite (a field named for a sprite or icon, or a "sprites/..." path) and template ("templates/...") that a
-// JSON value refers to must be a file of the content.
+// Every sprite (a "sprites/..." path, or a bare name in a field named for a sprite or icon) and template
+// ("templates/...") that a JSON value refers to must be a file of the content. A sprite-named field whose value is a
+// path of objects ("Automate/Icon") points inside its template instead.
 void ExpectReferencesExist(const nlohmann::json& value, std::string_view key, const std::string& where) {
     if (value.is_object()) {
         for (const auto& [name, member] : value.items()) ExpectReferencesExist(member, name, where);
@@ -110,7 +111,8 @@ void ExpectReferencesExist(const nlohmann::json& value, std::string_view key, co
         const auto& text = value.get_ref<const std::string&>();
         if (text.empty()) return;
         const char* extension = nullptr;
-        if (text.starts_with("sprites/") || NamesASprite(key)) extension = ".svg";
+        bool bareName = text.find('/') == std::string::npos;
+        if (text.starts_with("sprites/") || (NamesASprite(key) && bareName)) extension = ".svg";
         if (text.starts_with("templates/")) extension = ".json";
         if (!extension) return;
         EXPECT_TRUE(Engine::ContentFile::Exists(Engine::ContentFile::GetRelativePath(text, extension)))

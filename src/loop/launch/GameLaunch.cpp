@@ -69,6 +69,13 @@
 #include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
+#include "ui/field/GettingMineRewardButton.h"
+#include "ui/field/MineAutomatizator.h"
+#include "ui/field/MineProgressor.h"
+#include "ui/field/MineRewardValue.h"
+#include "ui/field/MineTypeIcon.h"
+#include "ui/field/MineUpgrader.h"
+#include "ui/field/SpawningVisualization.h"
 #include "ui/hud/HardCurrencyCounter.h"
 #include "ui/hud/LevelIndexLabel.h"
 #include "ui/hud/SoftCurrencyCounter.h"
@@ -188,6 +195,13 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<LevelIndexLabel>("LevelIndexLabel");
     types.RegisterComponent<UnitsCountLabel>("UnitsCountLabel");
     types.RegisterComponent<UnitPurchaseButton>("UnitPurchaseButton");
+    types.RegisterComponent<GettingMineRewardButton>("GettingMineRewardButton");
+    types.RegisterComponent<MineAutomatizator>("MineAutomatizator");
+    types.RegisterComponent<MineProgressor>("MineProgressor");
+    types.RegisterComponent<MineRewardValue>("MineRewardValue");
+    types.RegisterComponent<MineTypeIcon>("MineTypeIcon");
+    types.RegisterComponent<MineUpgrader>("MineUpgrader");
+    types.RegisterComponent<SpawningVisualization>("SpawningVisualization");
 }
 
 void LaunchGame(Engine::Application& application) {
