@@ -135,7 +135,7 @@ TEST_F(UnitsHudTests, TheGameScenesOwnDisplayShowsTheLimitThatTheServicesKnowOnc
     StartGame();
     // Made with the scene, before the services started: the limit was not known when it first drew.
     Engine::SceneObject* count = GetScenes().FindScene("Game")->FindObject(std::string("Hud/") + UnitsCount);
-    if (!count) GTEST_SKIP() << "the game scene has no display of its own";
+    ASSERT_NE(count, nullptr) << "the game scene carries the bars";
     EXPECT_EQ(count->GetComponent<Engine::Text>()->GetText(), ExpectedCount());
 }
 
