@@ -9,12 +9,18 @@ void ComponentTablesCleaner::Clear() {
     _levelCells->Clear();
     _levelCellLightnings->Clear();
     _healths->Clear();
+    _unitOneTimeHealthRestorers->Clear();
+    _unitKnockdownControllers->Clear();
+    _enemyCombatControllers->Clear();
     _mines->Clear();
     _entityLayerBridges->Clear();
     _uiLayerBridges->Clear();
+    _unitStateEvents->Clear();
+    _enemyStateEvents->Clear();
     _clickables->Clear();
     _movables->Clear();
     _fakeMovables->Clear();
+    _amplifiers->Clear();
     _specialResources->Clear();
     _mineRequiredCards->Clear();
     _buildingOpeningCards->Clear();

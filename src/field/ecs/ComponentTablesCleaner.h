@@ -9,9 +9,12 @@ namespace Gameplay {
 class BuildingOpeningCard;
 class DeathMark;
 class Enemy;
+class EnemyCombatController;
+class EnemyStateEvents;
 class Entity;
 class EntityLayerBridge;
 class Health;
+class IAmplifier;
 class IClickable;
 class IFakeMovable;
 class IMovable;
@@ -25,6 +28,9 @@ class SpawnerContent;
 class SpecialResource;
 class UiLayerBridge;
 class Unit;
+class UnitKnockdownController;
+class UnitOneTimeHealthRestorer;
+class UnitStateEvents;
 
 class ComponentTablesCleaner final {
 public:
@@ -39,12 +45,18 @@ private:
     Table<LevelCell> _levelCells;
     Table<LevelCellLightning> _levelCellLightnings;
     Table<Health> _healths;
+    Table<UnitOneTimeHealthRestorer> _unitOneTimeHealthRestorers;
+    Table<UnitKnockdownController> _unitKnockdownControllers;
+    Table<EnemyCombatController> _enemyCombatControllers;
     Table<Mine> _mines;
     Table<EntityLayerBridge> _entityLayerBridges;
     Table<UiLayerBridge> _uiLayerBridges;
+    Table<UnitStateEvents> _unitStateEvents;
+    Table<EnemyStateEvents> _enemyStateEvents;
     Table<IClickable> _clickables;
     Table<IMovable> _movables;
     Table<IFakeMovable> _fakeMovables;
+    Table<IAmplifier> _amplifiers;
     Table<SpecialResource> _specialResources;
     Table<MineRequiredCard> _mineRequiredCards;
     Table<BuildingOpeningCard> _buildingOpeningCards;

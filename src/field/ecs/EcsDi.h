@@ -17,11 +17,16 @@ class EcsSystems;
 namespace Gameplay {
 
 class DeathMark;
+class EnemyCombatController;
 class EnemyDamageCalculator;
 class Entity;
 class GameSoundSettings;
+class IAmplifier;
 class LevelGrid;
+class SoundPlayer;
 class UnitDamageCalculator;
+class UnitKnockdownController;
+class UnitStateEvents;
 struct InputSettings;
 
 class EcsDi final {
@@ -36,9 +41,14 @@ private:
     Engine::Inject<UnitDamageCalculator> _unitDamageCalculator;
     Engine::Inject<EnemyDamageCalculator> _enemyDamageCalculator;
     Engine::Inject<Utilities::ComponentTable<Entity>> _entitiesTable;
+    Engine::Inject<Utilities::ComponentTable<UnitStateEvents>> _unitStateEventsTable;
+    Engine::Inject<Utilities::ComponentTable<UnitKnockdownController>> _unitKnockdownControllerTable;
+    Engine::Inject<Utilities::ComponentTable<EnemyCombatController>> _enemyCombatControllerTable;
     Engine::Inject<Utilities::ComponentTable<DeathMark>> _deathMarkTable;
+    Engine::Inject<Utilities::ComponentTable<IAmplifier>> _amplifierTable;
     Engine::Inject<GameSoundSettings> _gameSoundSettings;
     Engine::Inject<Brennic::SoundSystem> _soundSystem;
+    Engine::Inject<SoundPlayer> _soundPlayer;
 };
 
 }  // namespace Gameplay

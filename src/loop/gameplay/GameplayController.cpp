@@ -24,6 +24,7 @@
 #include "framework/core/DebugSystem.h"
 #include "framework/events/GlobalEventsSystem.h"
 #include "loop/level/LevelProgress.h"
+#include "loop/sound/SoundPlayer.h"
 #include "loop/state/GameStateController.h"
 #include "ui/world/GameCanvasPlacementer.h"
 #include "utilities/assets/AssetLoader.h"
@@ -100,6 +101,7 @@ void GameplayController::Tick() {
         }
     }
     _ecsController->Run();
+    _soundPlayer->Tick();
 }
 
 void GameplayController::LoadNextLevel() {

@@ -33,6 +33,7 @@ class LevelLoader;
 class LevelProgress;
 class LevelReference;
 class SoftCurrencySystem;
+class SoundPlayer;
 class SpawningSystem;
 class UnitPurchaseSystem;
 class UnitsController;
@@ -69,6 +70,7 @@ private:
     Engine::Inject<AssetPreloadingSystem> _assetPreloadingSystem;
     Engine::Inject<ComponentTablesCleaner> _componentTablesCleaner;
     Engine::Inject<LevelCellLightningPools> _levelCellLightningPools;
+    Engine::Inject<SoundPlayer> _soundPlayer;
 
     bool _mainUiViewHide = false;
 };

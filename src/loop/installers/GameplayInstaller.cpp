@@ -6,6 +6,10 @@
 #include "combat/health/DeathMark.h"
 #include "combat/health/Health.h"
 #include "combat/health/RewardContent.h"
+#include "combat/objects/EnemyCombatController.h"
+#include "combat/objects/UnitKnockdownController.h"
+#include "combat/objects/UnitOneTimeHealthRestorer.h"
+#include "combat/patterns/IAmplifier.h"
 #include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/CardsController.h"
 #include "data/cards/MineRequiredCard.h"
@@ -118,7 +122,10 @@
 #include "loop/level/LevelsList.h"
 #include "loop/modes/GameModeController.h"
 #include "loop/modes/ShopController.h"
+#include "loop/sound/SoundPlayer.h"
 #include "loop/state/GameStateController.h"
+#include "ui/animators/EnemyStateEvents.h"
+#include "ui/animators/UnitStateEvents.h"
 #include "ui/windows/CurrentUiWindow.h"
 #include "ui/world/EntityLayerBridge.h"
 #include "ui/world/GameCanvas.h"
@@ -207,6 +214,7 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<ShopController>().AsSelf().As<IInitializable>().Eager();
     container.Bind<FreeChestController>().AsSelf().As<ITickable>().Eager();
     container.BindInstance(FindMainCamera(container)).AsSelf();
+    container.Bind<SoundPlayer>().AsSelf().Eager();
     container.Bind<CurrentUiWindow>().AsSelf().As<IInitializable>();
 }
 
@@ -218,13 +226,19 @@ void GameplayInstaller::BindComponentTables(Engine::Container& container) {
     container.Bind<ComponentTable<Unit>>().AsSelf().Eager();
     container.Bind<ComponentTable<LevelCell>>().AsSelf().Eager();
     container.Bind<ComponentTable<Health>>().AsSelf().Eager();
+    container.Bind<ComponentTable<UnitOneTimeHealthRestorer>>().AsSelf().Eager();
+    container.Bind<ComponentTable<UnitKnockdownController>>().AsSelf().Eager();
+    container.Bind<ComponentTable<EnemyCombatController>>().AsSelf().Eager();
     container.Bind<ComponentTable<Mine>>().AsSelf().Eager();
     container.Bind<ComponentTable<EntityLayerBridge>>().AsSelf().Eager();
     container.Bind<ComponentTable<UiLayerBridge>>().AsSelf().Eager();
+    container.Bind<ComponentTable<UnitStateEvents>>().AsSelf().Eager();
+    container.Bind<ComponentTable<EnemyStateEvents>>().AsSelf().Eager();
     container.Bind<ComponentTable<LevelCellLightning>>().AsSelf().Eager();
     container.Bind<ComponentTable<IClickable>>().AsSelf().Eager();
     container.Bind<ComponentTable<IMovable>>().AsSelf().Eager();
     container.Bind<ComponentTable<IFakeMovable>>().AsSelf().Eager();
+    container.Bind<ComponentTable<IAmplifier>>().AsSelf().Eager();
     container.Bind<ComponentTable<SpecialResource>>().AsSelf().Eager();
     container.Bind<ComponentTable<MineRequiredCard>>().AsSelf().Eager();
     container.Bind<ComponentTable<BuildingOpeningCard>>().AsSelf().Eager();

@@ -3,6 +3,9 @@
 #include "combat/health/DeathMark.h"
 #include "combat/health/Health.h"
 #include "combat/health/RewardContent.h"
+#include "combat/objects/EnemyCombatController.h"
+#include "combat/objects/UnitKnockdownController.h"
+#include "combat/objects/UnitOneTimeHealthRestorer.h"
 #include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/MineRequiredCard.h"
 #include "data/content/BuildingTemplates.h"
@@ -69,6 +72,9 @@
 #include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
+#include "ui/animators/EnemyStateEvents.h"
+#include "ui/animators/TrolleyAnimator.h"
+#include "ui/animators/UnitStateEvents.h"
 #include "ui/field/GettingMineRewardButton.h"
 #include "ui/field/MineAutomatizator.h"
 #include "ui/field/MineProgressor.h"
@@ -131,6 +137,12 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Environment>("Environment");
     types.RegisterComponent<Health>("Health");
     types.RegisterComponent<DeathMark>("DeathMark");
+    types.RegisterComponent<EnemyCombatController>("EnemyCombatController");
+    types.RegisterComponent<UnitKnockdownController>("UnitKnockdownController");
+    types.RegisterComponent<UnitOneTimeHealthRestorer>("UnitOneTimeHealthRestorer");
+    types.RegisterComponent<UnitStateEvents>("UnitStateEvents");
+    types.RegisterComponent<EnemyStateEvents>("EnemyStateEvents");
+    types.RegisterComponent<TrolleyAnimator>("TrolleyAnimator");
     types.RegisterComponent<RewardContent>("RewardContent");
     types.RegisterComponent<Mine>("Mine");
     types.RegisterComponent<MineState>("MineState");
