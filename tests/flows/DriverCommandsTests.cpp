@@ -60,6 +60,9 @@ TEST_F(DriverCommands, ABadCommandIsAnsweredWithItsProblemAndChangesNothing) {
         {"shot", "shot takes a file"},
         {"state please", "state takes no arguments"},
         {"kill", "only gridfront-drive"},
+        {"bot", "bot takes 1 number: bot S"},
+        {"bot -1", "bot: The bot plays for seconds from 0 up, not -1"},
+        {"bot 7200", "The bot plays at most 3600 seconds at a time"},
     };
     Do("wait 0.5");
     nlohmann::json before = Ask("state");

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Errors.h"
+#include "support/driver/Bot.h"
 #include "support/driver/Driver.h"
 #include "support/driver/FieldPointer.h"
 
@@ -120,6 +121,8 @@ Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments)
         FieldPointer(_driver).Drag(ToCell(numbers[0], numbers[1]), ToCell(numbers[2], numbers[3]), command == "hold");
     } else if (command == "wait") {
         _driver.Wait(ParseNumbers(command, arguments, 1, "wait S, in seconds")[0]);
+    } else if (command == "bot") {
+        Bot(_driver).Play(ParseNumbers(command, arguments, 1, "bot S, in seconds of game time")[0]);
     } else if (command == "press") {
         _driver.Press(ParsePoint(command, arguments));
     } else if (command == "move") {

@@ -15,11 +15,12 @@
 //     click NAME        taps the visible button NAME      back, pause, resume            the host's callbacks
 //     clock S           moves the wall clock, no frames   shot FILE                      a 1080 x 1920 PNG
 //     state             the state (see `StateFields.h`)   quit; kill                     a clean end; death at once
+//     bot S             plays well for S seconds (`Bot.h`)
 //
 // Numbers are decimal, fractions allowed. A button's name and a file are the rest of the line, spaces and all.
-// A command that fails changes nothing and the loop goes on. `quit` and `kill` end it; so does the end of the input,
-// which quits. `kill` ends the process on the spot, with nothing saved, through the action the program sets; with
-// none set (a test in process) it is refused.
+// A command that fails changes nothing and the loop goes on; a bot that finds a rule broken stops where it found it.
+// `quit` and `kill` end it; so does the end of the input, which quits. `kill` ends the process on the spot, with
+// nothing saved, through the action the program sets; with none set (a test in process) it is refused.
 namespace Testing {
 
 class Driver;

@@ -82,6 +82,8 @@ public:
     // Quits as the host does when the window closes: the game saves and ends. Nothing runs afterwards.
     void Quit();
     [[nodiscard]] bool HasQuit() const;
+    [[nodiscard]] bool IsPaused() const { return _paused; }
+    [[nodiscard]] bool IsPointerDown() const { return _pointerDown; }
 
     // Draws the frame as it stands into a 1080 x 1920 PNG. Throws `NoDisplayError` or `NoGraphicsContextError`
     // when there is no GL context to be had, `StorageError` when the file cannot be written.

@@ -1,20 +1,30 @@
 #include "support/driver/LevelStateFields.h"
 
+#include <cmath>
+#include <exception>
 #include <map>
 #include <vector>
 
 #include "combat/health/Health.h"
+#include "data/Constants.h"
 #include "data/cards/CardsController.h"
+#include "data/cards/MineRequiredCard.h"
 #include "data/currencies/HardCurrencySystem.h"
 #include "data/currencies/SoftCurrencySystem.h"
 #include "data/currencies/UpgradeCurrencySystem.h"
+#include "data/formulas/MineImprovementCostCalculator.h"
+#include "data/formulas/MineIncomeCalculator.h"
+#include "data/settings/MineBalanceSettings.h"
 #include "engine/content/EnumNames.h"
 #include "engine/scene/SceneObject.h"
+#include "field/buildings/IActivatable.h"
 #include "field/entities/Entity.h"
 #include "field/grid/LevelCell.h"
 #include "field/grid/LevelGrid.h"
+#include "field/level/BorderBuilding.h"
 #include "field/mines/Mine.h"
 #include "field/mines/MineState.h"
+#include "field/mines/SpecialResource.h"
 #include "field/spawning/SpawnerContent.h"
 #include "field/units/Unit.h"
 #include "field/units/UnitPurchaseSystem.h"
@@ -40,6 +50,47 @@ T* Find(Driver& driver) {
 template <class E>
 Json NameOf(E value) {
     return std::string(Engine::GetEnumName(value));
+}
+
+// Milliseconds are as fine as a test compares a cycle's length.
+constexpr double SecondsResolution = 1000;
+
+Json WriteCell(const Gameplay::LevelCell& cell) {
+    return {cell.GetCoordinate().x, cell.GetCoordinate().y};
+}
+
+// A building waiting to be opened by its button: an opened border, exit or factory.
+bool IsActivatable(const Engine::SceneObject& object) {
+    for (const auto& component : object.GetAllComponents()) {
+        if (dynamic_cast<const Gameplay::IActivatable*>(component.get())) return true;
+    }
+    return false;
+}
+
+// The next tier a factory's upgrade sells: its price and the income of one cycle at that tier. Null at the top tier
+// or when the balance cannot work it out (the factory's income is then 0, too).
+Json WriteNextStep(Driver& driver, Gameplay::Mine& mine, int tier) {
+    auto* balance = Find<Gameplay::MineBalanceSettings>(driver);
+    auto* costs = Find<Gameplay::MineImprovementCostCalculator>(driver);
+    auto* incomes = Find<Gameplay::MineIncomeCalculator>(driver);
+    auto* resource = mine.GetObject().GetComponent<Gameplay::SpecialResource>();
+    auto* card = mine.GetObject().GetComponent<Gameplay::MineRequiredCard>();
+    if (!balance || !costs || !incomes || !resource || !card || tier >= balance->maxTier) return nullptr;
+    try {
+        return {
+            {"cost", Brennic::ToDecimal(costs->GetCost(resource->GetType(), tier))},
+            {"income", Brennic::ToDecimal(incomes->GetIncomeValue(resource->GetType(), card->GetType(), tier + 1))}};
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+Json WriteCycle(Gameplay::Mine& mine) {
+    try {
+        return std::nearbyint(mine.GetMiningDuration() * SecondsResolution) / SecondsResolution;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 // A dragged unit has left its cell for the drag, which keeps the cell for it; it is still the player's, on that cell.
@@ -103,6 +154,18 @@ Json WritePurchased(Driver& driver) {
     return purchase->GetNumberOfUnitsPurchased();
 }
 
+Json WriteUnitPrice(Driver& driver) {
+    auto* purchase = Find<Gameplay::UnitPurchaseSystem>(driver);
+    if (!purchase) return nullptr;
+    return Brennic::ToDecimal(purchase->GetUnitPrice());
+}
+
+Json WriteUnitsLimit(Driver& driver) {
+    auto* units = Find<Gameplay::UnitsController>(driver);
+    if (!units) return nullptr;
+    return units->GetMaximumUnitsCount();
+}
+
 Json WriteCards(Driver& driver) {
     Json cards = Json::object();
     auto* controller = Find<Gameplay::CardsController>(driver);
@@ -112,6 +175,21 @@ Json WriteCards(Driver& driver) {
                                                                    {"copies", card->CurrentNumber}};
     }
     return cards;
+}
+
+Json WriteGrid(Driver& driver) {
+    auto* grid = Find<Gameplay::LevelGrid>(driver);
+    if (!grid || grid->GetCellList().empty()) return nullptr;
+    Json reserved = Json::array();
+    for (Gameplay::LevelCell* cell : grid->GetCellList()) {
+        if (grid->IsReserved(*cell)) reserved.push_back(WriteCell(*cell));
+    }
+    Gameplay::LevelCell* parcelCell = nullptr;
+    bool room = grid->TryToGetNextFreeCellInSnake(grid->GetSpawnPoint(), parcelCell);
+    return {{"columns", Gameplay::Constants::GRID_COLUMNS},
+            {"rows", grid->GetRows()},
+            {"reserved", std::move(reserved)},
+            {"parcelCell", room && parcelCell ? WriteCell(*parcelCell) : Json(nullptr)}};
 }
 
 Json WriteObjects(Driver& driver) {
@@ -136,8 +214,7 @@ Json WriteObjects(Driver& driver) {
     for (Gameplay::Entity* entity : order) {
         Json object{{"type", NameOf(entity->GetType())}};
         Json coordinates = Json::array();
-        for (Gameplay::LevelCell* cell : cells[entity])
-            coordinates.push_back({cell->GetCoordinate().x, cell->GetCoordinate().y});
+        for (Gameplay::LevelCell* cell : cells[entity]) coordinates.push_back(WriteCell(*cell));
         object["cells"] = std::move(coordinates);
         object["tier"] = entity->GetTier();
         Engine::SceneObject& sceneObject = entity->GetObject();
@@ -148,11 +225,16 @@ Json WriteObjects(Driver& driver) {
             if (auto* health = sceneObject.GetComponent<Gameplay::Health>())
                 object["health"] = health->GetCurrentValue();
         }
+        if (sceneObject.GetComponent<Gameplay::BorderBuilding>()) object["border"] = true;
+        if (IsActivatable(sceneObject)) object["opened"] = true;
         if (auto* mine = sceneObject.GetComponent<Gameplay::Mine>()) {
             Gameplay::MineState* state = mine->GetState();
             object["active"] = state && state->IsActive();
             object["automated"] = state && state->GetAutomated();
             object["income"] = Brennic::ToDecimal(mine->GetIncome());
+            object["waiting"] = mine->GetNeedManualGettingReward();
+            object["cycle"] = WriteCycle(*mine);
+            object["step"] = WriteNextStep(driver, *mine, entity->GetTier());
         }
         objects.push_back(std::move(object));
     }

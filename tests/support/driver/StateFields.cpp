@@ -79,7 +79,10 @@ void AddStateFields(StateWriter& writer) {
     writer.Add("banknotes", &WriteBanknotes);
     writer.Add("unitsCount", &WriteUnitsCount);
     writer.Add("purchased", &WritePurchased);
+    writer.Add("unitPrice", &WriteUnitPrice);
+    writer.Add("unitsLimit", &WriteUnitsLimit);
     writer.Add("cards", &WriteCards);
+    writer.Add("grid", &WriteGrid);
     writer.Add("objects", &WriteObjects);
     writer.Add("view", &WriteView);
     writer.Add("popups", &WritePopups);
