@@ -37,6 +37,7 @@
 #include "data/formulas/MineImprovementCostCalculator.h"
 #include "data/formulas/MineIncomeCalculator.h"
 #include "data/formulas/MiningDurationCalculator.h"
+#include "data/formulas/RewardForKillCalculator.h"
 #include "data/formulas/SpawningTimerCalculator.h"
 #include "data/formulas/UnitDamageCalculator.h"
 #include "data/formulas/UnitPriceFormula.h"
@@ -58,6 +59,12 @@
 #include "engine/di/ITickable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "field/buildings/PreopenBorder.h"
+#include "field/buildings/PreopenBorderCustomFactory.h"
+#include "field/buildings/PreopenLevelFinish.h"
+#include "field/buildings/PreopenLevelFinishCustomFactory.h"
+#include "field/buildings/PreopenMine.h"
+#include "field/buildings/PreopenMineCustomFactory.h"
 #include "field/ecs/ComponentTablesCleaner.h"
 #include "field/ecs/EcsController.h"
 #include "field/ecs/EcsDi.h"
@@ -268,7 +275,10 @@ void GameplayInstaller::BindFactories(Engine::Container& container) {
     container
         .BindFactory<UpgradeCurrencyAdsSpawner, UpgradeCurrencySpawnerParams, UpgradeCurrencyAdsSpawnerCustomFactory>();
     container.BindFactory<Unit, UnitParams, UnitCustomFactory>();
+    container.BindFactory<PreopenMine, MineParams, PreopenMineCustomFactory>();
     container.BindFactory<Mine, MineParams, MineCustomFactory>();
+    container.BindFactory<PreopenBorder, BuildingParams, PreopenBorderCustomFactory>();
+    container.BindFactory<PreopenLevelFinish, BuildingParams, PreopenLevelFinishCustomFactory>();
     container.BindFactory<RewardEntity, RewardEntityParams, RewardEntityCustomFactory>();
 }
 
@@ -313,6 +323,7 @@ void GameplayInstaller::BindFormulas(Engine::Container& container) {
     container.Bind<MiningDurationCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
     container.Bind<SpawningTimerCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
     container.Bind<MaximumUnitsCountCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
+    container.Bind<RewardForKillCalculator>().AsSelf().As<Engine::IInitializable>().Eager();
 }
 
 }  // namespace Installers

@@ -6,6 +6,9 @@
 #include "combat/objects/EnemyCombatController.h"
 #include "combat/objects/UnitKnockdownController.h"
 #include "combat/objects/UnitOneTimeHealthRestorer.h"
+#include "combat/postcombat/BuildingPostCombatController.h"
+#include "combat/postcombat/EnemyPostCombatController.h"
+#include "combat/postcombat/MinePostCombatController.h"
 #include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/MineRequiredCard.h"
 #include "data/content/BuildingTemplates.h"
@@ -34,6 +37,9 @@
 #include "engine/content/Localization.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/views/NavigationNodeKinds.h"
+#include "field/buildings/PreopenBorder.h"
+#include "field/buildings/PreopenLevelFinish.h"
+#include "field/buildings/PreopenMine.h"
 #include "field/ecs/CommonComponentProviders.h"
 #include "field/entities/Entity.h"
 #include "field/grid/LevelCell.h"
@@ -75,6 +81,7 @@
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/TrolleyAnimator.h"
 #include "ui/animators/UnitStateEvents.h"
+#include "ui/field/BuildingActivatorButton.h"
 #include "ui/field/GettingMineRewardButton.h"
 #include "ui/field/MineAutomatizator.h"
 #include "ui/field/MineProgressor.h"
@@ -90,9 +97,13 @@
 #include "ui/hud/UpgradeCurrencyCounter.h"
 #include "ui/windows/GlobalEventNodes.h"
 #include "ui/windows/UiWindowRegister.h"
+#include "ui/world/CombatProgressor.h"
+#include "ui/world/CombatTimeLeftUpdater.h"
 #include "ui/world/EntityLayerBridge.h"
 #include "ui/world/GameCanvas.h"
+#include "ui/world/IntCurrencyRewardValue.h"
 #include "ui/world/LevelCellLightning.h"
+#include "ui/world/SoftCurrencyRewardValue.h"
 #include "ui/world/TierUpdater.h"
 #include "ui/world/UiLayerBridge.h"
 #include "ui/world/UnitHealthValue.h"
@@ -214,6 +225,18 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<MineTypeIcon>("MineTypeIcon");
     types.RegisterComponent<MineUpgrader>("MineUpgrader");
     types.RegisterComponent<SpawningVisualization>("SpawningVisualization");
+    types.RegisterComponent<EnemyPostCombatController>("EnemyPostCombatController");
+    types.RegisterComponent<BorderPostCombatController>("BorderPostCombatController");
+    types.RegisterComponent<LevelFinishPostCombatController>("LevelFinishPostCombatController");
+    types.RegisterComponent<MinePostCombatController>("MinePostCombatController");
+    types.RegisterComponent<PreopenBorder>("PreopenBorder");
+    types.RegisterComponent<PreopenLevelFinish>("PreopenLevelFinish");
+    types.RegisterComponent<PreopenMine>("PreopenMine");
+    types.RegisterComponent<BuildingActivatorButton>("BuildingActivatorButton");
+    types.RegisterComponent<IntCurrencyRewardValue>("IntCurrencyRewardValue");
+    types.RegisterComponent<SoftCurrencyRewardValue>("SoftCurrencyRewardValue");
+    types.RegisterComponent<CombatProgressor>("CombatProgressor");
+    types.RegisterComponent<CombatTimeLeftUpdater>("CombatTimeLeftUpdater");
 }
 
 void LaunchGame(Engine::Application& application) {

@@ -172,6 +172,9 @@ protected:
         return glm::vec2(camera->WorldToScreenPoint(point));
     }
 
+    // What a test's own widgets need besides, bound after the layer's services.
+    virtual void BindMore(Engine::Container& c) { static_cast<void>(c); }
+
     ::Testing::ScratchFolder content;
     ::Testing::TestApplication app{content.GetPath()};
     Engine::Scene* scene = nullptr;
@@ -204,6 +207,7 @@ private:
         c.BindInstance(*gameCanvas).AsSelf();
         c.BindInstance(c).AsSelf();
         c.Bind<Utilities::AssetLoader>().AsSelf();
+        BindMore(c);
     }
 };
 
