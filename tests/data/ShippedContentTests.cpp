@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "combat/vfx/VfxTypeEditor.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/CardElementSettings.h"
 #include "data/content/GameSoundSettings.h"
@@ -65,7 +66,7 @@ using RegisteredSettings =
                ChestsSettings, SpawningSettings, QuantitativeUnitSettings, UnitImprovementSettings,
                RewardForKillSettings, LevelPartTemplates, UnitTemplates, SpawnerTemplates, RewardTemplates,
                BuildingTemplates, UiLayerBridges, LevelCellLightningSettings, VfxSettings, InputSettings, LayerMaskes,
-               MovementAnimationSettings, GameSoundSettings, CardElementSettings, LevelsList>;
+               MovementAnimationSettings, GameSoundSettings, CardElementSettings, LevelsList, VfxTypeEditor>;
 
 // Settings files whose screens are not in the game yet, so no type reads them. Each leaves this list when its type
 // is registered (the test says so).

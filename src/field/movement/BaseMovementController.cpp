@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/vfx/VfxController.h"
 #include "data/content/InputSettings.h"
 #include "data/content/LayerMaskes.h"
 #include "data/content/MovementAnimationSettings.h"
@@ -276,6 +277,7 @@ bool BaseMovementController::MergeEntities(LevelCell& endCell) {
     target->SetTier(target->GetTier() + 1);
     _globalEventsSystem->Invoke(Brennic::GlobalEventType::MergeCompleted);
     _soundSystem->PlaySoundUnscaled(Brennic::Sound::UnitMerge);
+    _vfxController->StartEffect(VfxType::UnitsMerge, target->GetTransform().GetPosition());
     return true;
 }
 

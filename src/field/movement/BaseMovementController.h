@@ -52,6 +52,7 @@ class LevelGrid;
 class LevelGridLightningController;
 class LevelReference;
 class Unit;
+class VfxController;
 struct InputSettings;
 struct LayerMaskes;
 struct MovementAnimationSettings;
@@ -122,6 +123,7 @@ protected:
     Engine::Inject<Utilities::ComponentTable<IClickable>> _clickableTable;
     Engine::Inject<Utilities::ComponentTable<IFakeMovable>> _fakeMovableTable;
     Engine::Inject<Brennic::SoundSystem> _soundSystem;
+    Engine::Inject<VfxController> _vfxController;
 
 private:
     Engine::Task<> MovementTask(Engine::CancellationToken token);

@@ -1,7 +1,9 @@
 #include "field/spawning/BaseSpawner.h"
 
+#include "combat/vfx/VfxController.h"
 #include "engine/core/Errors.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "field/entities/Entity.h"
 #include "field/grid/LevelCell.h"
 #include "field/grid/LevelGrid.h"
@@ -17,6 +19,7 @@ namespace Gameplay {
 
 void BaseSpawner::OnCreated() {
     if (_gameStateController->GetCurrentState() != GameplayStateType::Process) return;
+    _vfxController->StartEffect(VfxType::CreateSpawner, GetTransform().GetPosition());
     _soundSystem->PlaySound(Brennic::Sound::CreatingSpawner);
 }
 

@@ -8,7 +8,7 @@
 
 // The base of the seven spawners: a package on a grid cell, parented under the level's spawn point so that it moves
 // with the head office, and re-seated on a free cell near the spawn cell when the head office has moved. One made
-// during play announces itself with a sound; those made while loading, restoring or replaying time away come
+// during play lands in a puff of dust with a sound; those made while loading, restoring or replaying time away come
 // silently. `IsLocked` is set once the spawner's content is on its way, after which taps do nothing. When destroyed,
 // for whatever reason, it tells the spawning system, so that a special spawner's place is free again.
 namespace Brennic {
@@ -24,6 +24,7 @@ class LevelGrid;
 class LevelReference;
 class SpawnerContent;
 class SpawningSystem;
+class VfxController;
 
 class BaseSpawner : public BaseClickableEntity, public ISpawner, public ITransferable {
 public:
@@ -55,6 +56,7 @@ private:
     Engine::Inject<Utilities::ComponentTable<Entity>> _entityTable;
     Engine::Inject<Utilities::ComponentTable<SpawnerContent>> _spawnerContentTable;
     Engine::Inject<GameStateController> _gameStateController;
+    Engine::Inject<VfxController> _vfxController;
 
     bool _lock = false;
 };

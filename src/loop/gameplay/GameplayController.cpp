@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "combat/vfx/VfxController.h"
 #include "data/currencies/SoftCurrencySystem.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
@@ -114,6 +115,7 @@ void GameplayController::LoadNextLevel() {
     _unitsController->Reset();
     _spawningSystem->Reset();
     _componentTablesCleaner->Clear();
+    _vfxController->Reset();
     _levelCellLightningPools->ReturnAllToPool();
     static_cast<void>(InitializeTask(false));
 }

@@ -37,6 +37,7 @@ class SoundPlayer;
 class SpawningSystem;
 class UnitPurchaseSystem;
 class UnitsController;
+class VfxController;
 
 class GameplayController final : public Engine::IInitializable, public Engine::ITickable {
 public:
@@ -69,6 +70,7 @@ private:
     Engine::Inject<Utilities::AssetLoader> _assetLoader;
     Engine::Inject<AssetPreloadingSystem> _assetPreloadingSystem;
     Engine::Inject<ComponentTablesCleaner> _componentTablesCleaner;
+    Engine::Inject<VfxController> _vfxController;
     Engine::Inject<LevelCellLightningPools> _levelCellLightningPools;
     Engine::Inject<SoundPlayer> _soundPlayer;
 

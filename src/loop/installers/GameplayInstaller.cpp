@@ -1,5 +1,6 @@
 #include "loop/installers/GameplayInstaller.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "combat/objects/UnitKnockdownController.h"
 #include "combat/objects/UnitOneTimeHealthRestorer.h"
 #include "combat/patterns/IAmplifier.h"
+#include "combat/vfx/VfxController.h"
+#include "combat/vfx/VfxParent.h"
+#include "combat/vfx/VfxPools.h"
 #include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/CardsController.h"
 #include "data/cards/MineRequiredCard.h"
@@ -129,6 +133,7 @@
 #include "loop/level/LevelsList.h"
 #include "loop/modes/GameModeController.h"
 #include "loop/modes/ShopController.h"
+#include "loop/sound/MusicPlayer.h"
 #include "loop/sound/SoundPlayer.h"
 #include "loop/state/GameStateController.h"
 #include "ui/animators/EnemyStateEvents.h"
@@ -173,6 +178,7 @@ Engine::Camera& FindMainCamera(Engine::Container& container) {
 
 void GameplayInstaller::DescribeFields(Engine::Fields<GameplayInstaller>& fields) {
     fields.Add("gameCanvas", &GameplayInstaller::_gameCanvas);
+    fields.Add("vfxParent", &GameplayInstaller::_vfxParent);
 }
 
 void GameplayInstaller::InstallBindings(Engine::Container& container) {
@@ -209,6 +215,18 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<CellClickSystem>().As<IInitializable>().Eager();
     container.Bind<CellDragAndDropSystem>().As<IInitializable>().Eager();
     container.Bind<CameraScrollingSystem>().AsSelf();
+    // Made with what they hold; the controller keeps the parent of effects by a reference that notices the scene go.
+    container.Bind<VfxController>()
+        .FromMethod([&container] {
+            return std::make_unique<VfxController>(container.Resolve<VfxPools>(), container.Resolve<VfxParent>());
+        })
+        .AsSelf();
+    container.Bind<VfxPools>()
+        .FromMethod([&container] {
+            return std::make_unique<VfxPools>(container.Resolve<VfxSettings>(), container.Resolve<VfxParent>());
+        })
+        .AsSelf()
+        .Eager();
     container.Bind<LevelGridLightningController>().AsSelf();
     // Its pools are made once the container has filled what it needs.
     container.Bind<LevelCellLightningPools>().AsSelf().As<IInitializable>().Eager();
@@ -221,6 +239,7 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<ShopController>().AsSelf().As<IInitializable>().Eager();
     container.Bind<FreeChestController>().AsSelf().As<ITickable>().Eager();
     container.BindInstance(FindMainCamera(container)).AsSelf();
+    container.Bind<MusicPlayer>().As<IInitializable>().Eager();
     container.Bind<SoundPlayer>().AsSelf().Eager();
     container.Bind<CurrentUiWindow>().AsSelf().As<IInitializable>();
 }
@@ -285,6 +304,8 @@ void GameplayInstaller::BindFactories(Engine::Container& container) {
 void GameplayInstaller::BindReferences(Engine::Container& container) {
     if (!_gameCanvas) throw Engine::ContentError("GameplayInstaller: the game canvas is not set");
     container.BindInstance(*_gameCanvas).AsSelf();
+    if (!_vfxParent) throw Engine::ContentError("GameplayInstaller: the parent of the effects is not set");
+    container.BindInstance(*_vfxParent).AsSelf();
 }
 
 void GameplayInstaller::BindSettings(Engine::Container& container) {

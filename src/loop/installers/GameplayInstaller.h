@@ -9,7 +9,7 @@
 // unchanged), the scene references, then the formulas. The framework's installers and the game's persistent values
 // come before it, in the kept root container. A settings file that is missing, or a scene reference that is not set,
 // stops the container with an error that names it.
-//     {"type": "GameplayInstaller", "gameCanvas": "GameCanvas"}
+//     {"type": "GameplayInstaller", "gameCanvas": "GameCanvas", "vfxParent": "VfxParent"}
 namespace Engine {
 template <class T>
 class Fields;
@@ -17,6 +17,7 @@ class Fields;
 
 namespace Gameplay {
 class GameCanvas;
+class VfxParent;
 }  // namespace Gameplay
 
 namespace Installers {
@@ -36,6 +37,7 @@ private:
     static void BindFormulas(Engine::Container& container);
 
     Engine::Ref<Gameplay::GameCanvas> _gameCanvas;
+    Engine::Ref<Gameplay::VfxParent> _vfxParent;
 };
 
 }  // namespace Installers

@@ -9,6 +9,9 @@
 #include "combat/postcombat/BuildingPostCombatController.h"
 #include "combat/postcombat/EnemyPostCombatController.h"
 #include "combat/postcombat/MinePostCombatController.h"
+#include "combat/vfx/DestroyEffect.h"
+#include "combat/vfx/VfxParent.h"
+#include "combat/vfx/VfxTypeEditor.h"
 #include "data/cards/BuildingOpeningCard.h"
 #include "data/cards/MineRequiredCard.h"
 #include "data/content/BuildingTemplates.h"
@@ -78,6 +81,7 @@
 #include "loop/installers/ResourcesInstaller.h"
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
+#include "loop/sound/DestroySound.h"
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/TrolleyAnimator.h"
 #include "ui/animators/UnitStateEvents.h"
@@ -237,6 +241,10 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<SoftCurrencyRewardValue>("SoftCurrencyRewardValue");
     types.RegisterComponent<CombatProgressor>("CombatProgressor");
     types.RegisterComponent<CombatTimeLeftUpdater>("CombatTimeLeftUpdater");
+    types.RegisterComponent<VfxParent>("VfxParent");
+    types.RegisterComponent<DestroyEffect>("DestroyEffect");
+    types.RegisterSettings<VfxTypeEditor>("VfxTypeEditor");
+    types.RegisterComponent<DestroySound>("DestroySound");
 }
 
 void LaunchGame(Engine::Application& application) {

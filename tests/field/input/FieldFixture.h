@@ -69,6 +69,7 @@
 #include "loop/launch/GameLaunch.h"
 #include "loop/level/LevelProgress.h"
 #include "loop/level/LevelsList.h"
+#include "support/game/FieldEffects.h"
 #include "support/game/GameRunFixture.h"
 #include "utilities/assets/AssetLoader.h"
 #include "utilities/sides/SideType.h"
@@ -281,6 +282,7 @@ protected:
     CardsSettings cardsSettings = ReadSettings<CardsSettings>(CardsCatalogue);
     CardsBalanceSettings cardsBalanceSettings = ReadSettings<CardsBalanceSettings>(CardsBalance);
     ChestsSettings chestsSettings = ReadSettings<ChestsSettings>(Chests);
+    FieldEffects effects{[this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
 
     Engine::Camera* camera = nullptr;
     std::shared_ptr<Brennic::SoundSystem> sound;
@@ -308,6 +310,7 @@ private:
 
         c.BindInstance(*camera).AsSelf();
         c.BindInstance(*sound).AsSelf();
+        effects.Bind(c);
         c.BindInstance(inputSettings).AsSelf();
         c.BindInstance(layerMaskes).AsSelf();
         c.BindInstance(movementAnimationSettings).AsSelf();

@@ -73,6 +73,7 @@
 #include "loop/level/LevelProgress.h"
 #include "loop/level/LevelsList.h"
 #include "loop/state/GameStateController.h"
+#include "support/game/FieldEffects.h"
 #include "support/game/GameRunFixture.h"
 #include "utilities/app/AppState.h"
 #include "utilities/assets/AssetLoader.h"
@@ -259,6 +260,7 @@ protected:
     SpawningSettings spawningSettings;
     UnitTemplates unitTemplates;
     SpawnerTemplates spawnerTemplates;
+    FieldEffects effects{[this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
 
 private:
     void WriteSpawnerTemplates() {
@@ -315,6 +317,7 @@ private:
         c.BindInstance(unitTemplates).AsSelf();
         c.BindInstance(spawnerTemplates).AsSelf();
         c.BindInstance(*CameraScrolling()).AsSelf();
+        effects.Bind(c);
 
         c.Bind<GameStateController>().AsSelf();
         c.Bind<Brennic::SoundSystem>()
