@@ -17,6 +17,12 @@ void EnemyCombatController::DescribeFields(Engine::Fields<EnemyCombatController>
 
 float EnemyCombatController::GetProgressLeft() const {
     const Health* health = _health.TryGet();
+    // Before the object starts (a restored level is fought over its time away first) the health is looked up.
+    Engine::Ref<Health> found;
+    if (!health && _healthTable.IsInjected()) {
+        found = _healthTable->Get(&GetObject());
+        health = found.TryGet();
+    }
     return health ? health->GetCurrentValue() : 1.0f;
 }
 

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] float GetDamagePerSeconds() const { return _damagePerSeconds; }
     void SetDamagePerSeconds(float damage) { _damagePerSeconds = damage; }
 
-    // The object's health; 1 before the object has started or without a `Health`.
+    // The object's health; 1 without a `Health`.
     [[nodiscard]] float GetProgressLeft() const;
     // Not a number while no unit attacks it.
     [[nodiscard]] double GetSecondsLeft() const;

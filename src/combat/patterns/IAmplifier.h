@@ -16,6 +16,10 @@ public:
     [[nodiscard]] virtual float GetIncrease() const = 0;
     // The up to eight cells around `centerCell`, clockwise from the one above.
     [[nodiscard]] virtual std::vector<LevelCell*> GetCellsForAmplifier(LevelCell& centerCell) = 0;
+    // `GetCellsForAmplifier` into a list the caller keeps, emptied first: the amplifiers are rebuilt every frame.
+    virtual void CollectCellsForAmplifier(LevelCell& centerCell, std::vector<LevelCell*>& cells) {
+        cells = GetCellsForAmplifier(centerCell);
+    }
 };
 
 }  // namespace Gameplay

@@ -22,6 +22,11 @@ public:
     [[nodiscard]] virtual std::vector<LevelCell*> GetCells(LevelCell& firstCell, Utilities::SideType sideType,
                                                            std::optional<int> tier = std::nullopt) = 0;
     [[nodiscard]] virtual std::vector<LevelCell*> GetEnemyCells(LevelCell& firstCell, Utilities::SideType sideType) = 0;
+    // `GetEnemyCells` into a list the caller keeps, emptied first, so that a search run every frame allocates nothing
+    // once the list has grown.
+    virtual void CollectEnemyCells(LevelCell& firstCell, Utilities::SideType sideType, std::vector<LevelCell*>& cells) {
+        cells = GetEnemyCells(firstCell, sideType);
+    }
 };
 
 }  // namespace Gameplay

@@ -9,6 +9,7 @@ void ComponentTablesCleaner::Clear() {
     _levelCells->Clear();
     _levelCellLightnings->Clear();
     _healths->Clear();
+    _unitCombatControllers->Clear();
     _unitOneTimeHealthRestorers->Clear();
     _unitKnockdownControllers->Clear();
     _enemyCombatControllers->Clear();

@@ -28,6 +28,7 @@ class SpawnerContent;
 class SpecialResource;
 class UiLayerBridge;
 class Unit;
+class UnitCombatController;
 class UnitKnockdownController;
 class UnitOneTimeHealthRestorer;
 class UnitStateEvents;
@@ -45,6 +46,7 @@ private:
     Table<LevelCell> _levelCells;
     Table<LevelCellLightning> _levelCellLightnings;
     Table<Health> _healths;
+    Table<UnitCombatController> _unitCombatControllers;
     Table<UnitOneTimeHealthRestorer> _unitOneTimeHealthRestorers;
     Table<UnitKnockdownController> _unitKnockdownControllers;
     Table<EnemyCombatController> _enemyCombatControllers;

@@ -1,5 +1,14 @@
 #include "field/ecs/EcsController.h"
 
+#include "combat/ecs/DeathSystem.h"
+#include "combat/ecs/EnemyAnimationSystem.h"
+#include "combat/ecs/EnemyCountersSystem.h"
+#include "combat/ecs/EnemyHitVisualizationSystem.h"
+#include "combat/ecs/SoundEcsSystem.h"
+#include "combat/ecs/UnitAmplifierSystem.h"
+#include "combat/ecs/UnitAnimationSystem.h"
+#include "combat/ecs/UnitDamageSystem.h"
+#include "combat/ecs/UnitTargetsUpdateSystem.h"
 #include "engine/app/Application.h"
 #include "engine/ecs/EcsConversion.h"
 #include "engine/ecs/EcsSystems.h"
@@ -28,6 +37,15 @@ void EcsController::Initialize() {
     _systems->Add<AutoremoveEntitiesSystem>()
         .Add<TierChangeEventSystem>()
         .Add<MovingEcsSystem>()
+        .Add<UnitAmplifierSystem>()
+        .Add<UnitTargetsUpdateSystem>()
+        .Add<EnemyAnimationSystem>()
+        .Add<UnitDamageSystem>()
+        .Add<DeathSystem>()
+        .Add<EnemyCountersSystem>()
+        .Add<UnitAnimationSystem>()
+        .Add<SoundEcsSystem>()
+        .Add<EnemyHitVisualizationSystem>()
         .DeleteOneFrame<DragEvent>()
         .DeleteOneFrame<DropEvent>();
     _ecsDi->Injection(*_systems);

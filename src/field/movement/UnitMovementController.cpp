@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/objects/UnitCombatController.h"
+#include "combat/objects/UnitKnockdownController.h"
+#include "combat/objects/UnitOneTimeHealthRestorer.h"
+#include "combat/patterns/IAmplifier.h"
 #include "data/content/InputSettings.h"
 #include "engine/content/Fields.h"
 #include "field/entities/Entity.h"
@@ -42,39 +46,76 @@ void UnitMovementController::DefiningBehavior(LevelCell& startCell, LevelCell& e
     ObjectType type = endCell.GetType();
     if (IsBelowBorder(endCell)) {
         if (Contains(_inputSettings->AvailableForPlacingTypes, type)) {
-            ChoosingBetweenAttackingAndMoving(endCell);
+            ChoosingBetweenAttackingAndMoving(endCell, sideType);
             return;
         }
         if (Contains(_inputSettings->DestroingTypes, type)) {
-            if (LevelCell* beside = TryGetNextToDestroingCell(endCell, sideType)) {
-                ChoosingBetweenAttackingAndMoving(*beside);
+            SideType attackSide = SideType::Center;
+            if (LevelCell* beside = TryGetNextToDestroingCell(endCell, sideType, attackSide)) {
+                ChoosingBetweenAttackingAndMoving(*beside, attackSide);
                 return;
             }
         }
     }
     if (LevelCell* nearest = TryGetCellForOtherCases(endCell)) {
-        ChoosingBetweenAttackingAndMoving(*nearest);
+        ChoosingBetweenAttackingAndMoving(*nearest,
+                                          LevelGrid::GetPositionOfSecondCellRelativeToFirst(*nearest, endCell, true));
         return;
     }
     SetTargetMovementCell(&startCell);
     _levelGridLightningController->Movement(startCell);
 }
 
-void UnitMovementController::ChoosingBetweenAttackingAndMoving(LevelCell& cell) {
+void UnitMovementController::ChoosingBetweenAttackingAndMoving(LevelCell& cell, SideType sideType) {
+    if (TryFindCombatTarget(cell, sideType)) return;
     SetTargetMovementCell(&cell);
     _levelGridLightningController->Movement(cell);
 }
 
-LevelCell* UnitMovementController::TryGetNextToDestroingCell(LevelCell& endCell, SideType sideType) const {
+bool UnitMovementController::TryFindCombatTarget(LevelCell& cell, SideType sideType) {
+    UnitCombatController* combat = _unitCombatControllerTable->Get(&GetObject()).TryGet();
+    LevelCell* baseTarget = nullptr;
+    std::vector<LevelCell*> targets;
+    SideType targetSide = SideType::Center;
+    if (!combat || !combat->ThereAreEnemiesNearby(cell) ||
+        !combat->TrySearchTargets(cell, sideType, baseTarget, targets, targetSide))
+        return false;
+    SetTargetMovementCell(&cell);
+    SetTargetCombatCell(baseTarget);
+    SetTargetSideType(targetSide);
+    // Over a merge partner the merge's frames say more than the fight's.
+    if (IsAvailableForMerge(cell)) return true;
+    _levelGridLightningController->Attack(cell, combat->GetCellsForAttackLightning(*baseTarget, targetSide), targetSide,
+                                          combat->GetNeedShowSideArrow());
+    return true;
+}
+
+void UnitMovementController::LightningCellsForAmplifier(LevelCell* endCell) {
+    IAmplifier* amplifier = _amplifierTable->Get(&GetObject()).TryGet();
+    if (!endCell || !amplifier) return;
+    std::vector<LevelCell*> cells = amplifier->GetCellsForAmplifier(*endCell);
+    std::erase_if(cells, [](const LevelCell* cell) {
+        return cell->GetType() != ObjectType::Unit && cell->GetType() != ObjectType::None;
+    });
+    _levelGridLightningController->Amplifier(cells);
+}
+
+LevelCell* UnitMovementController::TryGetNextToDestroingCell(LevelCell& endCell, SideType sideType,
+                                                             SideType& attackSide) const {
     const std::vector<ObjectType>& acceptable = _inputSettings->AvailableForPlacementNextToDestructibleTypes;
-    // The cell facing the pointer's part of the enemy's cell; the border is not asked here.
+    // The cell facing the pointer's part of the enemy's cell, attacking toward that part; the border is not asked here.
     LevelCell* facing = nullptr;
     if (_levelGrid->TryToGetNeighboringCell(SideTypeHelper::Mirror(sideType), &endCell, facing) &&
-        Contains(acceptable, facing->GetType()))
+        Contains(acceptable, facing->GetType())) {
+        attackSide = sideType;
         return facing;
+    }
     // Every side neighbour lies at distance 1, so their order stays up, right, down, left.
     for (LevelCell* neighbour : _levelGrid->GetCellsAround(endCell, true)) {
-        if (IsBelowBorder(*neighbour) && Contains(acceptable, neighbour->GetType())) return neighbour;
+        if (IsBelowBorder(*neighbour) && Contains(acceptable, neighbour->GetType())) {
+            attackSide = LevelGrid::GetPositionOfSecondCellRelativeToFirst(*neighbour, endCell, true);
+            return neighbour;
+        }
     }
     return nullptr;
 }
@@ -99,8 +140,13 @@ bool UnitMovementController::IsAvailableForMerge(LevelCell& endCell) {
     return otherUnit && otherUnit->GetType() == ownUnit->GetType();
 }
 
-void UnitMovementController::AdditionalLogicForMerge(LevelCell&) {
+void UnitMovementController::AdditionalLogicForMerge(LevelCell& endCell) {
     _unitsController->SetUnitsCount(_unitsController->GetUnitsCount() - 1);
+    // The merged unit is whole and up again.
+    Engine::SceneObject* merged = endCell.GetEntityObject();
+    if (UnitOneTimeHealthRestorer* restorer = _unitHealthRestorerTable->Get(merged).TryGet()) restorer->MergeUnits();
+    if (UnitKnockdownController* knockdown = _unitKnockdownControllerTable->Get(merged).TryGet())
+        knockdown->MergeUnits();
 }
 
 // --- Other targets -----------------------------------------------------------------------------------------------

@@ -10,12 +10,14 @@
 // tier change swaps in the model of the highest listed tier not above the new one. Swaps of one unit run one at a
 // time in the order asked, each waiting (a frame at a time) for the one before; a swap that fails (a kind without
 // models, a template that does not load) is logged and lets the next one run. The old model is destroyed before the
-// new one is made, so a unit never wears two.
+// new one is made, so a unit never wears two. Once the new model stands, the unit's entity takes its materials, so that
+// a hit flashes the model the unit wears.
 namespace Utilities {
 class AssetLoader;
 }  // namespace Utilities
 
 namespace Engine {
+class ConvertToEntity;
 class SceneObject;
 }  // namespace Engine
 
@@ -39,6 +41,9 @@ protected:
     void OnCreated() override;
 
 private:
+    // The materials of the model now worn, for the unit's entity in the current world; nothing without one.
+    void RebuildMaterials();
+
     Engine::Inject<UnitTemplates> _unitTemplates;
     Engine::Inject<Utilities::ComponentTable<Entity>> _entityTable;
     Engine::Inject<Utilities::ComponentTable<Unit>> _unitTable;
@@ -46,6 +51,7 @@ private:
 
     Engine::Ref<Unit> _unit;
     Engine::Ref<Engine::SceneObject> _currentModel;
+    Engine::Ref<Engine::ConvertToEntity> _converter;  // looked up on first use
     bool _inProcess = false;
 };
 

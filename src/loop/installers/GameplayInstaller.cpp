@@ -8,6 +8,7 @@
 #include "combat/health/Health.h"
 #include "combat/health/RewardContent.h"
 #include "combat/objects/EnemyCombatController.h"
+#include "combat/objects/UnitCombatController.h"
 #include "combat/objects/UnitKnockdownController.h"
 #include "combat/objects/UnitOneTimeHealthRestorer.h"
 #include "combat/patterns/IAmplifier.h"
@@ -252,6 +253,7 @@ void GameplayInstaller::BindComponentTables(Engine::Container& container) {
     container.Bind<ComponentTable<Unit>>().AsSelf().Eager();
     container.Bind<ComponentTable<LevelCell>>().AsSelf().Eager();
     container.Bind<ComponentTable<Health>>().AsSelf().Eager();
+    container.Bind<ComponentTable<UnitCombatController>>().AsSelf().Eager();
     container.Bind<ComponentTable<UnitOneTimeHealthRestorer>>().AsSelf().Eager();
     container.Bind<ComponentTable<UnitKnockdownController>>().AsSelf().Eager();
     container.Bind<ComponentTable<EnemyCombatController>>().AsSelf().Eager();

@@ -1,15 +1,25 @@
 #include "loop/launch/GameLaunch.h"
 
+#include "combat/ecs/CombatComponentProviders.h"
+#include "combat/feedback/AnimationHitEvents.h"
 #include "combat/health/DeathMark.h"
 #include "combat/health/Health.h"
 #include "combat/health/RewardContent.h"
 #include "combat/objects/EnemyCombatController.h"
+#include "combat/objects/UnitCombatController.h"
 #include "combat/objects/UnitKnockdownController.h"
 #include "combat/objects/UnitOneTimeHealthRestorer.h"
+#include "combat/patterns/ArcherCombatParams.h"
+#include "combat/patterns/BeatsAroundCombatParams.h"
+#include "combat/patterns/BeatsForwardCombatParams.h"
+#include "combat/patterns/MeleeWithSplashCombatParams.h"
+#include "combat/patterns/SupporterCombatParams.h"
 #include "combat/postcombat/BuildingPostCombatController.h"
 #include "combat/postcombat/EnemyPostCombatController.h"
 #include "combat/postcombat/MinePostCombatController.h"
 #include "combat/vfx/DestroyEffect.h"
+#include "combat/vfx/VfxEvents.h"
+#include "combat/vfx/VfxMark.h"
 #include "combat/vfx/VfxParent.h"
 #include "combat/vfx/VfxTypeEditor.h"
 #include "data/cards/BuildingOpeningCard.h"
@@ -82,8 +92,12 @@
 #include "loop/installers/TutorialInstaller.h"
 #include "loop/level/LevelsList.h"
 #include "loop/sound/DestroySound.h"
+#include "loop/sound/SoundEvents.h"
+#include "ui/animators/EnemyAnimatorController.h"
 #include "ui/animators/EnemyStateEvents.h"
+#include "ui/animators/FanAnimation.h"
 #include "ui/animators/TrolleyAnimator.h"
+#include "ui/animators/UnitAnimatorController.h"
 #include "ui/animators/UnitStateEvents.h"
 #include "ui/field/BuildingActivatorButton.h"
 #include "ui/field/GettingMineRewardButton.h"
@@ -155,9 +169,29 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<EnemyCombatController>("EnemyCombatController");
     types.RegisterComponent<UnitKnockdownController>("UnitKnockdownController");
     types.RegisterComponent<UnitOneTimeHealthRestorer>("UnitOneTimeHealthRestorer");
+    types.RegisterComponent<UnitCombatController>("UnitCombatController");
+    types.RegisterComponent<BeatsForwardCombatParams>("BeatsForwardCombatParams");
+    types.RegisterComponent<MeleeWithSplashCombatParams>("MeleeWithSplashCombatParams");
+    types.RegisterComponent<BeatsAroundCombatParams>("BeatsAroundCombatParams");
+    types.RegisterComponent<ArcherCombatParams>("ArcherCombatParams");
+    types.RegisterComponent<SupporterCombatParams>("SupporterCombatParams");
+    types.RegisterComponent<UnitComponentProvider>("UnitComponentProvider");
+    types.RegisterComponent<EnemyComponentProvider>("EnemyComponentProvider");
+    types.RegisterComponent<HealthComponentProvider>("HealthComponentProvider");
+    types.RegisterComponent<CombatTargetsComponentProvider>("CombatTargetsComponentProvider");
+    types.RegisterComponent<MaterialsComponentProvider>("MaterialsComponentProvider");
+    types.RegisterComponent<UnitAnimationComponentProvider>("UnitAnimationComponentProvider");
+    types.RegisterComponent<EnemyAnimationComponentProvider>("EnemyAnimationComponentProvider");
     types.RegisterComponent<UnitStateEvents>("UnitStateEvents");
     types.RegisterComponent<EnemyStateEvents>("EnemyStateEvents");
     types.RegisterComponent<TrolleyAnimator>("TrolleyAnimator");
+    types.RegisterComponent<UnitAnimatorController>("UnitAnimatorController");
+    types.RegisterComponent<EnemyAnimatorController>("EnemyAnimatorController");
+    types.RegisterComponent<FanAnimation>("FanAnimation");
+    types.RegisterComponent<AnimationHitEvents>("AnimationHitEvents");
+    types.RegisterComponent<SoundEvents>("SoundEvents");
+    types.RegisterComponent<VfxEvents>("VfxEvents");
+    types.RegisterComponent<VfxMark>("VfxMark");
     types.RegisterComponent<RewardContent>("RewardContent");
     types.RegisterComponent<Mine>("Mine");
     types.RegisterComponent<MineState>("MineState");

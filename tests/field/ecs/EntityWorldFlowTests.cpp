@@ -202,7 +202,7 @@ TEST_F(EntityWorldFlowTests, EveryTierChangeBecomesOneEventAndNoneOnceTheEntityO
     gridObject.SetTier(2);
     EXPECT_EQ(events.GetCount(), 1u) << "one event, however many changes";
     driver.RunFrames(1);
-    EXPECT_TRUE(events.Has(entity)) << "kept until a combat system takes it";
+    EXPECT_FALSE(events.Has(entity)) << "taken by the choice of targets in the next run";
 
     // A dead entity's slot taken by another: the change reaches neither.
     events.Clear();
@@ -228,11 +228,16 @@ TEST_F(EntityWorldFlowTests, AMergeTakesTheDroppedUnitsEntityAndMarksTheOthersTi
     EcsEntity kept = EntityOf(*ObjectOn(7, 3));
     EcsEntity merged = EntityOf(*ObjectOn(8, 3));
     GetWorld().GetPool<TierChangeEvent>().Clear();
+    // Seen right after the tier changed, before any run: the combat systems of the run that follows find it.
+    bool marked = false;
+    ObjectOn(7, 3)->GetComponent<Gameplay::Entity>()->OnTierChanged.Subscribe(
+        [&](int) { marked = Has<TierChangeEvent>(kept); });
     Do("drag 8 3 7 3");
     Do("wait 0.5");
     ASSERT_EQ(ObjectOn(7, 3)->GetComponent<Gameplay::Entity>()->GetTier(), 2);
     EXPECT_TRUE(GetWorld().IsAlive(kept));
-    EXPECT_TRUE(Has<TierChangeEvent>(kept)) << "for the combat systems";
+    EXPECT_TRUE(marked) << "for the combat systems";
+    EXPECT_FALSE(Has<TierChangeEvent>(kept)) << "taken by the choice of targets";
     EXPECT_FALSE(GetWorld().IsAlive(merged));
     EXPECT_EQ(driver.GetErrorCount(), 0u);
 }

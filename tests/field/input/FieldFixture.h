@@ -12,6 +12,10 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "combat/objects/UnitCombatController.h"
+#include "combat/objects/UnitKnockdownController.h"
+#include "combat/objects/UnitOneTimeHealthRestorer.h"
+#include "combat/patterns/IAmplifier.h"
 #include "data/cards/CardServicesFixture.h"
 #include "data/cards/CardsController.h"
 #include "data/chests/ChestController.h"
@@ -273,6 +277,9 @@ protected:
         }
     }
 
+    // What a fixture built on this one binds beside the field's services.
+    virtual void BindMore(Engine::Container& c) { static_cast<void>(c); }
+
     InputSettings inputSettings;
     LayerMaskes layerMaskes;
     MovementAnimationSettings movementAnimationSettings;
@@ -328,6 +335,11 @@ private:
         BindTable<IFakeMovable>(c);
         BindTable<LevelCellLightning>(c);
         BindTable<EntityLayerBridge>(c);
+        // What a unit's drag asks of its combat parts.
+        BindTable<UnitCombatController>(c);
+        BindTable<UnitOneTimeHealthRestorer>(c);
+        BindTable<UnitKnockdownController>(c);
+        BindTable<IAmplifier>(c);
         c.Bind<LevelReference>().AsSelf();
         c.Bind<LevelGrid>().AsSelf();
         c.BindFactory<LevelCell, LevelCellParams, TestCellFactory>();
@@ -350,6 +362,7 @@ private:
         c.Bind<CardsController>().AsSelf();
         c.Bind<ChestController>().AsSelf();
         c.Bind<FieldTicker>().AsSelf().AsInterfaces<Engine::ITickable>().Eager();
+        BindMore(c);
     }
 
     template <class T>

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <glm/glm.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "field/spawning/SpawningFixture.h"
 #include "field/units/UnitModelUpdater.h"
+#include "ui/animators/UnitAnimatorController.h"
 
 namespace Gameplay::Testing {
 namespace {
@@ -101,6 +105,55 @@ TEST_F(UnitModelTests, ASwapThatFailsIsLoggedAndLetsTheNextOneRun) {
     unitTemplates = ReadSettings<UnitTemplates>(UnitTemplatesJson);
     Cell(2, 3).GetEntity()->SetTier(3);
     EXPECT_TRUE(RunUntil([&] { return Models(unit) == std::vector<std::string>{"Supporter3"}; }));
+}
+
+TEST_F(UnitModelTests, ANewModelKeepsTheFightingOrFallenPoseAndTheFacingOfTheOldOne) {
+    WriteContent("animations/still.json", R"({"length": 1, "loop": true, "curves": []})");
+    WriteContent("animations/unit.json", R"({
+        "parameters": [{"name": "Idle", "type": "Trigger"}, {"name": "Attack", "type": "Bool"},
+                       {"name": "Knockdown", "type": "Bool"}],
+        "states": [{"name": "Still", "clip": "animations/still"}]})");
+    for (int tier : {1, 3}) {
+        WriteContent(fmt::format("templates/models/Supporter{}.json", tier),
+                     fmt::format(R"({{"name": "Supporter{}", "components": [
+                         {{"type": "Animator", "controller": "animations/unit"}},
+                         {{"type": "UnitAnimatorController"}}]}})",
+                                 tier));
+    }
+    Unit& unit = Make(UnitType::Supporter, 1, Cell(4, 1));
+    Entity& entity = *Cell(4, 1).GetEntity();
+    auto* updater = unit.GetObject().GetComponent<UnitModelUpdater>();
+    auto driver = [&] { return updater->GetCurrentModel()->GetComponent<UnitAnimatorController>(); };
+    auto animator = [&] { return driver()->GetObject().GetComponent<Engine::Animator>(); };
+    auto swapTo = [&](int tier, const char* model) {
+        entity.SetTier(tier);
+        return RunUntil([&] { return !updater->IsInProcess() && Models(unit) == std::vector<std::string>{model}; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return !updater->IsInProcess() && updater->GetCurrentModel(); }));
+
+    // The first model idles, facing the player.
+    EXPECT_EQ(driver()->GetCurrentAnimationType(), AnimationType::Idle);
+    EXPECT_TRUE(animator()->GetBool("Idle"));
+    EXPECT_GT(glm::dot(driver()->GetTransform().GetForward(), glm::vec3(0, 0, -1)), 0.999f);
+
+    glm::vec3 target = Cell(5, 1).GetObject().GetTransform().GetPosition();
+    driver()->Attack(target);
+    ASSERT_TRUE(swapTo(3, "Supporter3"));
+    EXPECT_EQ(driver()->GetAnimationType(), AnimationType::Attack);
+    EXPECT_EQ(driver()->GetLookAt(), target);
+    EXPECT_TRUE(animator()->GetBool("Attack")) << "the merged unit goes on fighting";
+    EXPECT_GT(glm::dot(driver()->GetTransform().GetForward(), glm::vec3(1, 0, 0)), 0.999f);
+
+    driver()->Knockdown();
+    ASSERT_TRUE(swapTo(1, "Supporter1"));
+    EXPECT_EQ(driver()->GetAnimationType(), AnimationType::Knockdown);
+    EXPECT_TRUE(animator()->GetBool("Knockdown")) << "and a fallen one stays down";
+    EXPECT_GT(glm::dot(driver()->GetTransform().GetForward(), glm::vec3(1, 0, 0)), 0.999f);
+
+    driver()->Idle();
+    ASSERT_TRUE(swapTo(3, "Supporter3"));
+    EXPECT_FALSE(animator()->GetBool("Attack")) << "one that stopped fighting is not dressed mid-swing";
+    EXPECT_EQ(_app.GetLog().GetErrorCount(), 0);
 }
 
 TEST_F(UnitModelTests, ATemplateThatIsNoUnitIsRefusedAndTheCellKeepsWhatItHad) {

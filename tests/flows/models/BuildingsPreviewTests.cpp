@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "../startup/StartupFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Template.h"
@@ -26,6 +27,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvases.h"
 #include "support/fixtures/OffscreenWindow.h"
+#include "ui/animators/FanAnimation.h"
+#include "ui/animators/TrolleyAnimator.h"
 
 namespace Brennic {
 namespace {
@@ -225,12 +228,19 @@ TEST_F(BuildingsPreviewTests, EveryModelStaysOnItsCellsWithinTheShapeBudgetAndIs
         EXPECT_GE(box.min.y, -SunkAtMost) << footprint.name << " sinks into the ground";
     }
 
-    // A working factory has the parts its animations turn and show.
+    // A working factory has the parts its animations turn and show: a fan that turns about its own axis only, and a
+    // cart whose animator its factory finds.
     for (const char* side : {"FactoryWorkingLeft", "FactoryWorkingRight"}) {
-        Engine::SceneObject* fan = FindDescendant(*GetScene().FindObject(side), "Fan");
+        Engine::SceneObject& model = *GetScene().FindObject(side);
+        Engine::SceneObject* fan = FindDescendant(model, "Fan");
         ASSERT_NE(fan, nullptr) << side;
-        EXPECT_EQ(fan->GetTransform().GetLocalRotation(), glm::quat(1, 0, 0, 0)) << side << ": the fan spins from rest";
-        EXPECT_NE(FindDescendant(*GetScene().FindObject(side), "Trolley"), nullptr) << side;
+        EXPECT_NE(fan->GetComponent<Gameplay::FanAnimation>(), nullptr) << side;
+        glm::quat turn = fan->GetTransform().GetLocalRotation();
+        EXPECT_NEAR(std::abs(turn.x) + std::abs(turn.z), 0, 1e-5f) << side << ": the fan turns about its axis";
+        Engine::SceneObject* trolley = FindDescendant(model, "Trolley");
+        ASSERT_NE(trolley, nullptr) << side;
+        EXPECT_NE(trolley->GetComponent<Engine::Animator>(), nullptr) << side;
+        EXPECT_NE(model.GetComponentInChildren<Gameplay::TrolleyAnimator>(), nullptr) << side;
     }
 
     // Each stage's picture shows every model standing on it, the working factories' smoke risen.
@@ -253,6 +263,13 @@ TEST_F(BuildingsPreviewTests, EveryModelStaysOnItsCellsWithinTheShapeBudgetAndIs
 TEST_F(BuildingsPreviewTests, EachRightFactoryIsTheMirrorImageOfTheLeft) {
     if (!host.IsOpen()) GTEST_SKIP() << host.GetFailure();
     OpenPreview("BuildingsPreview");
+    // Each fan turns at its own pace: they are compared stopped at rest.
+    for (const char* side : {"FactoryWorkingLeft", "FactoryWorkingRight"}) {
+        Engine::SceneObject* fan = FindDescendant(*GetScene().FindObject(side), "Fan");
+        ASSERT_NE(fan, nullptr) << side;
+        fan->GetComponent<Gameplay::FanAnimation>()->SetEnabled(false);
+        fan->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    }
 
     for (const char* state : {"Closed", "Opened", "Working"}) {
         std::vector<Engine::MeshRenderer*> left, right;

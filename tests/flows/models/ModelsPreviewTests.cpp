@@ -52,8 +52,9 @@ TEST_F(ModelsPreviewTests, EveryModelIsMadeFromItsTemplateWithItsNamedPartsAndIs
         Engine::SceneObject* model = scene->FindObject(name);
         ASSERT_NE(model, nullptr) << name;
         bool isUnit = name.rfind("Zombie", 0) != 0;
-        for (const char* part : {"Head", "Body", "ArmLeft", "ArmRight", "LegLeft", "LegRight", "Weapon"}) {
-            if (!isUnit && std::string(part) == "Weapon") continue;
+        // The weapon is held in the right hand, so that it follows the arm's swing.
+        for (const char* part : {"Head", "Body", "ArmLeft", "ArmRight", "LegLeft", "LegRight", "ArmRight/Weapon"}) {
+            if (!isUnit && std::string(part) == "ArmRight/Weapon") continue;
             EXPECT_NE(model->FindChild(part), nullptr) << name << " has no " << part;
         }
         int shapes = CountShapes(*model);

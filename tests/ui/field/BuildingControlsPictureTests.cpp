@@ -271,27 +271,20 @@ TEST_F(BuildingControlsPictureTests, AWorkingFactorysControlsReadWellAndKeepToIt
 }
 
 TEST_F(BuildingControlsPictureTests, TargetsUnderAttackShowTheirBarAndTimeLeftAndLootShowsWhatItPays) {
-    // A unit of the player's beside the zombie, as a fight has it; the closed factory's attackers are only counted.
+    // A unit of the player's beside the zombie and one under the closed factory, as a fight has them.
     Service<SoftCurrencySystem>().Add(1000);
-    driver.Click("BuyUnitButton");
-    driver.Wait(0.5);
-    ::Testing::FieldPointer(driver).Tap({7, 3});
-    driver.Wait(0.5);
-    ::Testing::FieldPointer(driver).Drag({7, 3}, {4, 5}, false);
-    driver.Wait(0.5);
+    for (Cell post : {Cell{4, 5}, Cell{1, 9}}) {
+        driver.Click("BuyUnitButton");
+        driver.Wait(0.5);
+        ::Testing::FieldPointer(driver).Tap({7, 3});
+        driver.Wait(0.5);
+        ::Testing::FieldPointer(driver).Drag({7, 3}, post, false);
+        driver.Wait(0.5);
+    }
     for (Cell loot : {Cell{2, 7}, Cell{6, 7}, Cell{0, 8}}) Conquer(loot);
 
-    // A second of blows on the zombie and on the closed factory, each taking a little health.
-    for (int frame = 0; frame <= 75; ++frame) {
-        for (Cell target : {Cell{4, 6}, Cell{1, 10}}) {
-            auto& combat = *ObjectAt(target).GetComponent<EnemyCombatController>();
-            combat.SetUnitsCount(std::max(combat.GetUnitsCount(), 1));
-            if (combat.GetDamagePerSeconds() <= 0) combat.SetDamagePerSeconds(1.0f / 30.0f);
-            auto& health = *ObjectAt(target).GetComponent<Health>();
-            health.SetCurrentValue(health.GetCurrentValue() - 0.004f);
-        }
-        driver.RunFrames(1);
-    }
+    // A second and a bit of blows on the zombie and on the closed factory, each taking a little health.
+    driver.RunFrames(75);
     if (!Capture("fight-and-loot")) GTEST_SKIP() << _skipReason;
     for (Cell target : {Cell{4, 6}, Cell{1, 10}}) {
         Engine::SceneObject& widgets = WidgetsAt(target);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "field/level/Level.h"
 #include "framework/resources/ResourcesSystem.h"
 #include "framework/resources/ValuesFixture.h"
+#include "framework/sound/SoundSystem.h"
 #include "loop/launch/GameLaunch.h"
 #include "loop/modes/GameModeController.h"
 #include "support/fixtures/TestApplication.h"
@@ -172,6 +174,8 @@ protected:
         return glm::vec2(camera->WorldToScreenPoint(point));
     }
 
+    // Outlives the containers that are given it.
+    std::shared_ptr<Brennic::SoundSystem> sound = std::make_shared<Brennic::SoundSystem>(Brennic::AudioSources{});
     // What a test's own widgets need besides, bound after the layer's services.
     virtual void BindMore(Engine::Container& c) { static_cast<void>(c); }
 
@@ -207,6 +211,8 @@ private:
         c.BindInstance(*gameCanvas).AsSelf();
         c.BindInstance(c).AsSelf();
         c.Bind<Utilities::AssetLoader>().AsSelf();
+        // The models play their animations' sounds; here there is nothing to hear them.
+        c.BindInstance(*sound).AsSelf();
         BindMore(c);
     }
 };
