@@ -50,6 +50,8 @@
 #include "loop/launch/GameLaunch.h"
 #include "loop/level/LevelsList.h"
 #include "support/fixtures/TestApplication.h"
+#include "ui/rewards/GradeAnimationSettings.h"
+#include "ui/rewards/RewardAnimationSettings.h"
 #include "utilities/formatting/TimeLocalizationSettings.h"
 
 // Everything the game ships, read as the game reads it, and every lookup that play can reach asked of it: a missing
@@ -66,7 +68,8 @@ using RegisteredSettings =
                ChestsSettings, SpawningSettings, QuantitativeUnitSettings, UnitImprovementSettings,
                RewardForKillSettings, LevelPartTemplates, UnitTemplates, SpawnerTemplates, RewardTemplates,
                BuildingTemplates, UiLayerBridges, LevelCellLightningSettings, VfxSettings, InputSettings, LayerMaskes,
-               MovementAnimationSettings, GameSoundSettings, CardElementSettings, LevelsList, VfxTypeEditor>;
+               MovementAnimationSettings, GameSoundSettings, CardElementSettings, LevelsList, VfxTypeEditor,
+               RewardAnimationSettings, GradeAnimationSettings>;
 
 // Settings files whose screens are not in the game yet, so no type reads them. Each leaves this list when its type
 // is registered (the test says so).

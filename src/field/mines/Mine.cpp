@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/cards/MineRequiredCard.h"
@@ -22,6 +24,11 @@
 #include "field/mines/SpecialResource.h"
 #include "framework/rewards/RewardsSystem.h"
 #include "framework/sound/SoundSystem.h"
+#include "ui/animators/TrolleyAnimator.h"
+#include "ui/rewards/GradeAnimationController.h"
+#include "ui/rewards/RewardAnimationHelper.h"
+#include "ui/rewards/RewardMovementAnimation.h"
+#include "utilities/formatting/BigIntegerExtensions.h"
 #include "utilities/tables/ComponentTable.h"
 
 namespace Gameplay {
@@ -30,6 +37,8 @@ namespace {
 
 // Past the last band there is nothing to cross into.
 constexpr int NoBandAbove = std::numeric_limits<int>::max();
+// The share of a cycle after which the cart rolls out.
+constexpr float TrolleyShowProgress = 0.9f;
 
 int ClampToInt(double value) {
     if (!(value > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
@@ -50,7 +59,7 @@ void Mine::OnStarted() {
     OnStateChange.Subscribe(this, &Mine::StateChange);
     if (Engine::Ref<SpecialResource> resource = _specialResourceTable->Get(&GetObject()))
         _specialResourceType = resource->GetType();
-    if (Entity* entity = GetEntity()) _nextBigTier = GetNextBigTier(entity->GetTier());
+    _trolleyAnimator = Engine::Ref<TrolleyAnimator>(GetObject().GetComponentInChildren<TrolleyAnimator>(true));
 }
 
 void Mine::OnDestroyed() {
@@ -95,6 +104,8 @@ Brennic::BigInteger Mine::GetIncome() const {
 void Mine::Tick() {
     MineState* state = GetState();
     if (!state || !state->IsActive()) return;
+    if (TrolleyAnimator* trolley = _trolleyAnimator.TryGet(); trolley && GetProgress() > TrolleyShowProgress)
+        trolley->Show();
     if (_needManualGettingReward) return;
     _timer += Engine::Application::Get().GetTime().GetDeltaTime();
     if (!(_timer > GetMiningDuration())) return;
@@ -106,22 +117,31 @@ void Mine::Tick() {
     OnIncome.Invoke();
 }
 
-void Mine::GetReward([[maybe_unused]] const glm::vec3& targetForAnimation, bool manual) {
+void Mine::GetReward(const glm::vec3& targetForAnimation, bool manual) {
     _timer = 0;
     _needManualGettingReward = false;
-    std::string income = Brennic::ToDecimal(GetIncome());
-    _rewardsSystem->GiveReward(std::vector<Brennic::RewardStruct>{{Brennic::RewardType::SoftCurrency, income},
-                                                                  {Brennic::RewardType::SoftCurrencyTotal, income}});
-    if (!manual) return;
-    _soundSystem->PlaySound(Brennic::Sound::SoftCurrency);
-    _soundSystem->PlaySound(Brennic::Sound::RefillCoins);
+    Brennic::BigInteger income = GetIncome();
+    std::shared_ptr<RewardMovementAnimation> flight;
+    if (manual)
+        flight = std::make_shared<RewardMovementAnimation>(*_rewardAnimationHelper, Brennic::RewardType::SoftCurrency,
+                                                           Utilities::BigIntegerExtensions::ToShortString(income),
+                                                           targetForAnimation);
+    std::string amount = Brennic::ToDecimal(income);
+    _rewardsSystem->GiveReward(std::vector<Brennic::RewardStruct>{{Brennic::RewardType::SoftCurrency, amount},
+                                                                  {Brennic::RewardType::SoftCurrencyTotal, amount}},
+                               {}, std::move(flight));
+    if (manual) {
+        _soundSystem->PlaySound(Brennic::Sound::SoftCurrency);
+        _soundSystem->PlaySound(Brennic::Sound::RefillCoins);
+    }
+    if (TrolleyAnimator* trolley = _trolleyAnimator.TryGet()) trolley->Hide();
 }
 
 void Mine::StateChange() {
     if (_needManualGettingReward) GetReward(glm::vec3(0), false);
 }
 
-void Mine::Upgrade(int tier, const Brennic::BigInteger& cost, [[maybe_unused]] const glm::vec3& rewardTarget) {
+void Mine::Upgrade(int tier, const Brennic::BigInteger& cost, const glm::vec3& rewardTarget) {
     if (cost < 0 || !_softCurrencySystem->Enough(cost)) return;
     Entity* entity = GetEntity();
     if (!entity) return;
@@ -130,17 +150,25 @@ void Mine::Upgrade(int tier, const Brennic::BigInteger& cost, [[maybe_unused]] c
     long long sum = static_cast<long long>(oldTier) + tier;
     int newTier = static_cast<int>(std::clamp<long long>(sum, 1, std::max(1, _mineBalanceSettings->maxTier)));
     entity->SetTier(newTier);
-
-    int next = GetNextBigTier(newTier);
-    if (next == _nextBigTier) return;
-    _nextBigTier = next;
-    int reward = GetUpgradeCurrencyReward(newTier);
-    _rewardsSystem->GiveReward(Brennic::RewardStruct(Brennic::RewardType::UpgradeCurrency, std::to_string(reward)));
-    _soundSystem->PlaySound(Brennic::Sound::UpgradeCurrencyPick);
+    // The bands of the two tiers, not one remembered since the factory started: a restore sets the tier after that.
+    if (GetNextBigTier(oldTier) == GetNextBigTier(newTier)) return;
+    PayBandReward(oldTier, newTier, rewardTarget);
     if (OnMultiplierChange.GetCount() == 0) return;
     Brennic::BigInteger oldMultiplier = _mineBalanceSettings->GetMultiplierValue(_specialResourceType, oldTier);
     Brennic::BigInteger newMultiplier = _mineBalanceSettings->GetMultiplierValue(_specialResourceType, newTier);
     OnMultiplierChange.Invoke(oldMultiplier == 0 ? Brennic::BigInteger(0) : newMultiplier / oldMultiplier);
+}
+
+void Mine::PayBandReward(int oldTier, int newTier, const glm::vec3& rewardTarget) {
+    Brennic::BigInteger increase = _mineBalanceSettings->GetMultiplierIncrease(_specialResourceType, oldTier, newTier);
+    float labelShown =
+        _gradeAnimationController->Invoke(GradeAnimationType::Mine, rewardTarget, "x" + Brennic::ToDecimal(increase));
+    std::string reward = std::to_string(GetUpgradeCurrencyReward(newTier));
+    auto flight = std::make_shared<RewardMovementAnimation>(
+        *_rewardAnimationHelper, Brennic::RewardType::UpgradeCurrency, reward, rewardTarget, labelShown);
+    _rewardsSystem->GiveReward(Brennic::RewardStruct(Brennic::RewardType::UpgradeCurrency, reward), {},
+                               std::move(flight));
+    _soundSystem->PlaySound(Brennic::Sound::UpgradeCurrencyPick);
 }
 
 int Mine::GetNextBigTier(int tier) const {

@@ -12,9 +12,12 @@
 // A factory on the grid: it mines coins in cycles whose length is set by its place on the level. When a cycle ends an
 // automated factory pays at once; a manual one halts its timer and raises `OnIncome` once, then waits until the
 // player collects it. Buying tiers raises its income; a purchase that reaches a new band of tiers also pays "Pills"
-// and raises `OnMultiplierChange` with how many times the band multiplies the old one. Time away is turned into whole
-// cycles. It joins its level's list of factories when it starts and leaves when destroyed; the game loop ticks the
-// list while the game is in play. A factory whose template lacks a `MineState` never works.
+// and raises `OnMultiplierChange` with how many times the band multiplies the old one; what counts is the band of the
+// tier before and after the purchase, so a factory restored at a high tier pays only when it truly crosses into the
+// next band. A factory with a cart among its children rolls it out once its cycle is past 0.9 and back in when the
+// cycle is paid. Time away is turned into whole cycles. It joins its level's list of factories when it starts and
+// leaves when destroyed; the game loop ticks the list while the game is in play. A factory whose template lacks a
+// `MineState` never works.
 namespace Engine {
 template <class T>
 class Fields;
@@ -33,6 +36,7 @@ class ComponentTable;
 namespace Gameplay {
 
 class Entity;
+class GradeAnimationController;
 class Level;
 class LevelReference;
 class MineBalanceSettings;
@@ -40,8 +44,10 @@ class MineIncomeCalculator;
 class MineRequiredCard;
 class MineState;
 class MiningDurationCalculator;
+class RewardAnimationHelper;
 class SoftCurrencySystem;
 class SpecialResource;
+class TrolleyAnimator;
 
 class Mine final : public Utilities::CachedComponent<Mine> {
 public:
@@ -49,11 +55,13 @@ public:
 
     // One frame of play.
     void Tick();
-    // Pays the running cycle and starts the next. `manual` is the player's collect, which sounds the coins;
-    // `targetForAnimation` is where on the field the collected coins start their way to the counter.
+    // Pays the running cycle and starts the next, and sends the cart back in. `manual` is the player's collect, which
+    // flies the coins from `targetForAnimation` (a point on the field) to their counter and sounds them.
     void GetReward(const glm::vec3& targetForAnimation, bool manual);
     // Buys `tier` more tiers for `cost` coins, kept within 1 and the balance's highest tier; nothing when the coins
-    // do not cover `cost` (or `cost` is negative). `rewardTarget` is where a band's "Pills" start their way.
+    // do not cover `cost` (or `cost` is negative). When the new tier lies in a higher band than the old one, an
+    // "x3" label of how many times the band multiplies rises over `rewardTarget`, and once it has shown, the band's
+    // "Pills" fly from there to their counter.
     void Upgrade(int tier, const Brennic::BigInteger& cost, const glm::vec3& rewardTarget);
     // The coins earned over `seconds` away: whole cycles for an automated factory, whose timer keeps the whole
     // seconds left over (and may pass its cycle, which the next tick pays); nothing for a manual one, whose timer
@@ -94,6 +102,7 @@ private:
     [[nodiscard]] Entity* GetEntity() const;
     // The first tier of the band above `tier`; past the last band, a tier no factory reaches.
     [[nodiscard]] int GetNextBigTier(int tier) const;
+    void PayBandReward(int oldTier, int newTier, const glm::vec3& rewardTarget);
     [[nodiscard]] int GetUpgradeCurrencyReward(int tier) const;
     void RaiseStateChange() { OnStateChange.Invoke(); }
 
@@ -106,6 +115,8 @@ private:
     Engine::Inject<Utilities::ComponentTable<Entity>> _entitiesTable;
     Engine::Inject<MineIncomeCalculator> _mineIncomeCalculator;
     Engine::Inject<MiningDurationCalculator> _miningDurationCalculator;
+    Engine::Inject<RewardAnimationHelper> _rewardAnimationHelper;
+    Engine::Inject<GradeAnimationController> _gradeAnimationController;
     Engine::Inject<Brennic::SoundSystem> _soundSystem;
 
     float _timer = 0;
@@ -116,7 +127,7 @@ private:
     Engine::Ref<MineState> _mineState;
     bool _mineStateLooked = false;
     SpecialResourceType _specialResourceType = SpecialResourceType::None;
-    int _nextBigTier = 1;
+    Engine::Ref<TrolleyAnimator> _trolleyAnimator;  // the cart among its children, when it has one
 };
 
 }  // namespace Gameplay

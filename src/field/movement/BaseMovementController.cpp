@@ -28,6 +28,7 @@
 #include "field/units/Unit.h"
 #include "framework/events/GlobalEventsSystem.h"
 #include "framework/sound/SoundSystem.h"
+#include "ui/rewards/GradeAnimationController.h"
 #include "utilities/tables/ComponentTable.h"
 
 namespace Gameplay {
@@ -275,6 +276,7 @@ bool BaseMovementController::MergeEntities(LevelCell& endCell) {
     // The dragged object goes first, so that whatever reacts to the new tier cannot bring it back.
     GetObject().Destroy();
     target->SetTier(target->GetTier() + 1);
+    _gradeAnimationController->Invoke(GradeAnimationType::Unit, target->GetTransform().GetPosition());
     _globalEventsSystem->Invoke(Brennic::GlobalEventType::MergeCompleted);
     _soundSystem->PlaySoundUnscaled(Brennic::Sound::UnitMerge);
     _vfxController->StartEffect(VfxType::UnitsMerge, target->GetTransform().GetPosition());

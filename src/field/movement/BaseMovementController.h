@@ -45,6 +45,7 @@ class SceneObject;
 namespace Gameplay {
 
 class Entity;
+class GradeAnimationController;
 class IClickable;
 class InputSystem;
 class LevelCell;
@@ -124,6 +125,7 @@ protected:
     Engine::Inject<Utilities::ComponentTable<IFakeMovable>> _fakeMovableTable;
     Engine::Inject<Brennic::SoundSystem> _soundSystem;
     Engine::Inject<VfxController> _vfxController;
+    Engine::Inject<GradeAnimationController> _gradeAnimationController;
 
 private:
     Engine::Task<> MovementTask(Engine::CancellationToken token);

@@ -1,5 +1,6 @@
 #include "field/spawning/SoftCurrencySpawner.h"
 
+#include "engine/scene/Transform.h"
 #include "field/spawning/SpawnerParams.h"
 
 namespace Gameplay {
@@ -11,7 +12,7 @@ void SoftCurrencySpawner::Construct(const SoftCurrencySpawnerParams& params) {
 void SoftCurrencySpawner::Click() {
     if (IsLocked()) return;
     SetLocked(true);
-    _delivery.DeliverSoftCurrency(_reward);
+    _delivery.DeliverSoftCurrency(_reward, GetTransform().GetPosition());
     Remove();
 }
 

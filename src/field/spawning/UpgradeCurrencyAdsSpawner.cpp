@@ -1,5 +1,6 @@
 #include "field/spawning/UpgradeCurrencyAdsSpawner.h"
 
+#include "engine/scene/Transform.h"
 #include "field/spawning/SpawnerParams.h"
 
 namespace Gameplay {
@@ -11,7 +12,7 @@ void UpgradeCurrencyAdsSpawner::Construct(const UpgradeCurrencySpawnerParams& pa
 void UpgradeCurrencyAdsSpawner::OnSuccess() {
     if (IsLocked()) return;
     SetLocked(true);
-    _delivery.DeliverUpgradeCurrency(_reward);
+    _delivery.DeliverUpgradeCurrency(_reward, GetTransform().GetPosition());
     Remove();
 }
 

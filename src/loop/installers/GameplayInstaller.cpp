@@ -139,6 +139,11 @@
 #include "loop/state/GameStateController.h"
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/UnitStateEvents.h"
+#include "ui/rewards/GradeAnimationController.h"
+#include "ui/rewards/GradeAnimationSettings.h"
+#include "ui/rewards/RewardAnimationHelper.h"
+#include "ui/rewards/RewardAnimationMarks.h"
+#include "ui/rewards/RewardAnimationSettings.h"
 #include "ui/windows/CurrentUiWindow.h"
 #include "ui/world/EntityLayerBridge.h"
 #include "ui/world/GameCanvas.h"
@@ -173,6 +178,13 @@ Engine::Camera& FindMainCamera(Engine::Container& container) {
         if (camera->IsMain()) return *camera;
     }
     throw Engine::ContentError("The game scene has no main camera");
+}
+
+// The marks of the reward flights sit beside the installers, on the container's own object.
+Gameplay::RewardAnimationMarks& FindRewardAnimationMarks(Engine::Container& container) {
+    auto* marks = container.GetObject().GetComponent<Gameplay::RewardAnimationMarks>();
+    if (!marks) throw Engine::ContentError("GameplayInstaller: its object has no RewardAnimationMarks");
+    return *marks;
 }
 
 }  // namespace
@@ -240,6 +252,9 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<ShopController>().AsSelf().As<IInitializable>().Eager();
     container.Bind<FreeChestController>().AsSelf().As<ITickable>().Eager();
     container.BindInstance(FindMainCamera(container)).AsSelf();
+    container.Bind<RewardAnimationHelper>().AsSelf().As<IInitializable>().Eager();
+    container.BindInstance(FindRewardAnimationMarks(container)).AsSelf();
+    container.Bind<GradeAnimationController>().AsSelf().As<IInitializable>().Eager();
     container.Bind<MusicPlayer>().As<IInitializable>().Eager();
     container.Bind<SoundPlayer>().AsSelf().Eager();
     container.Bind<CurrentUiWindow>().AsSelf().As<IInitializable>();
@@ -331,6 +346,8 @@ void GameplayInstaller::BindSettings(Engine::Container& container) {
     BindAsset<CardsBalanceSettings>(container);
     BindAsset<CardElementSettings>(container);
     BindAsset<ChestsSettings>(container);
+    BindAsset<RewardAnimationSettings>(container);
+    BindAsset<GradeAnimationSettings>(container);
     BindAsset<GameSoundSettings>(container);
     BindAsset<VfxSettings>(container);
     BindAsset<RewardForKillSettings>(container);

@@ -113,6 +113,11 @@
 #include "ui/hud/UnitPurchaseButton.h"
 #include "ui/hud/UnitsCountLabel.h"
 #include "ui/hud/UpgradeCurrencyCounter.h"
+#include "ui/rewards/GradeAnimationElement.h"
+#include "ui/rewards/GradeAnimationSettings.h"
+#include "ui/rewards/RewardAnimationMarks.h"
+#include "ui/rewards/RewardAnimationSettings.h"
+#include "ui/rewards/RewardElement.h"
 #include "ui/windows/GlobalEventNodes.h"
 #include "ui/windows/UiWindowRegister.h"
 #include "ui/world/CombatProgressor.h"
@@ -279,6 +284,11 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<DestroyEffect>("DestroyEffect");
     types.RegisterSettings<VfxTypeEditor>("VfxTypeEditor");
     types.RegisterComponent<DestroySound>("DestroySound");
+    types.RegisterSettings<RewardAnimationSettings>("RewardAnimationSettings");
+    types.RegisterSettings<GradeAnimationSettings>("GradeAnimationSettings");
+    types.RegisterComponent<RewardAnimationMarks>("RewardAnimationMarks");
+    types.RegisterComponent<RewardElement>("RewardElement");
+    types.RegisterComponent<GradeAnimationElement>("GradeAnimationElement");
 }
 
 void LaunchGame(Engine::Application& application) {

@@ -75,6 +75,7 @@
 #include "loop/level/LevelsList.h"
 #include "support/game/FieldEffects.h"
 #include "support/game/GameRunFixture.h"
+#include "ui/rewards/RewardAnimationRig.h"
 #include "utilities/assets/AssetLoader.h"
 #include "utilities/sides/SideType.h"
 #include "utilities/tables/ComponentTable.h"
@@ -84,7 +85,8 @@
 // input, camera, click and drag services, the unit count and the chest and reward services, and a level template with
 // its two edges. The camera is the game's: orthographic, size 8.53 with the width kept, pitched 50 degrees at y = 20.
 // Each frame runs the input and the camera as the game loop does in play, unless a test stops them. The sound settings
-// know the coin and merge effects alone, each ringing long enough to be counted among the playing voices.
+// know the coin and merge effects alone, each ringing long enough to be counted among the playing voices. Reward
+// flights and grade labels come from the rewards' rig (`rewardAnimations`), under this camera.
 //
 // Objects are made from small templates: "brawler" and "spearman" (units of two kinds), "tool", "crate" (a
 // destructible), "wall" (scenery), "loot" (a pick-up) and "plain" (of the pick-up's kind, but answering no taps).
@@ -289,6 +291,8 @@ protected:
     CardsSettings cardsSettings = ReadSettings<CardsSettings>(CardsCatalogue);
     CardsBalanceSettings cardsBalanceSettings = ReadSettings<CardsBalanceSettings>(CardsBalance);
     ChestsSettings chestsSettings = ReadSettings<ChestsSettings>(Chests);
+    RewardAnimationRig rewardAnimations{
+        [this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
     FieldEffects effects{[this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
 
     Engine::Camera* camera = nullptr;
@@ -362,6 +366,7 @@ private:
         c.Bind<CardsController>().AsSelf();
         c.Bind<ChestController>().AsSelf();
         c.Bind<FieldTicker>().AsSelf().AsInterfaces<Engine::ITickable>().Eager();
+        rewardAnimations.Bind(c, scene, false);
         BindMore(c);
     }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,15 @@ protected:
     }
 
     [[nodiscard]] Brennic::ResourcesSystem& Values() { return Get<Brennic::ResourcesSystem>(); }
+    // The count of the one reward flight on the screen, and where it shows, in screen pixels.
+    [[nodiscard]] std::string FlightCount() {
+        std::vector<RewardElement*> shown = rewardAnimations.ShownElements();
+        if (shown.size() != 1) return "(" + std::to_string(shown.size()) + " flights)";
+        return shown[0]->GetObject().FindChild("Count")->GetComponent<Engine::Text>()->GetText();
+    }
+    [[nodiscard]] glm::vec2 FlightOnScreen() {
+        return glm::vec2(rewardAnimations.ShownElements().at(0)->GetTransform().GetPosition());
+    }
 
     int generated = 0;
 };
@@ -75,6 +85,9 @@ TEST_F(RewardEntityTests, TappingAPickUpPaysItsCurrencyAndRemovesIt) {
         Press(ScreenOf(column, 1));
         Release();
         EXPECT_EQ(Values().GetInt().Get(c.paid), before + std::stoi(c.amount));
+        EXPECT_EQ(FlightCount(), c.amount) << "the amount flies from the pick-up";
+        EXPECT_LT(glm::distance(FlightOnScreen(), ScreenOf(column, 1)), 0.5f);
+        _app.RunSeconds(3);
         EXPECT_EQ(CellAt(column, 1).GetEntityObject(), nullptr);
         EXPECT_FALSE(object) << "gone with the end of the frame it was paid in";
         column += 2;
@@ -89,6 +102,7 @@ TEST_F(RewardEntityTests, CoinsGoToTheBalanceAndTheLevelTotalWithTheCoinSound) {
     Release();
     EXPECT_EQ(Values().GetBigInt().Get(ResourceType::SoftCurrency), amount);
     EXPECT_EQ(Values().GetBigInt().Get(ResourceType::SoftCurrencyTotal), amount);
+    EXPECT_EQ(FlightCount(), "123.45 AE") << "in short form";
     // The coin sound is the only effect of the settings that the pick-up may ask for.
     EXPECT_EQ(Engine::AudioDevice::Get().GetPlayingVoiceCount(), 0) << "queued, not played at once";
     _app.RunFrames(30);
@@ -108,6 +122,8 @@ TEST_F(RewardEntityTests, AChestPickUpOpensItsChestWithoutAPurchasePromptAndGoes
     EXPECT_EQ(Values().GetInt().Get(ResourceType::UpgradeCurrency), 7);
     EXPECT_EQ(CellAt(2, 2).GetEntityObject(), nullptr);
     EXPECT_TRUE(reward.GetObject().IsDestroyQueued());
+    _app.RunFrames(1);
+    EXPECT_EQ(FlightCount(), "(0 flights)") << "a chest shows its own window, not a flight";
 }
 
 TEST_F(RewardEntityTests, APickUpPaysOnceHoweverOftenItIsTappedBeforeItIsGone) {

@@ -63,6 +63,7 @@
 #include "loop/level/LevelProgress.h"
 #include "loop/level/LevelsList.h"
 #include "support/game/GameRunFixture.h"
+#include "ui/rewards/RewardAnimationRig.h"
 #include "utilities/assets/AssetLoader.h"
 #include "utilities/tables/ComponentTable.h"
 
@@ -71,7 +72,8 @@
 // test writes before `Start`, and one without content) and small templates of what stands on the grid. Cells are on
 // layer 8 and the colliders of grid objects on layer 9, as the test's LayerMaskes say. Every grid object's collider
 // covers exactly its footprint, and its pivot is the footprint's centre, except the head office's, which is its
-// bottom middle cell, with the spawn point there.
+// bottom middle cell, with the spawn point there. Reward flights and grade labels come from the rewards' rig
+// (`rewardAnimations`), which also brings the game's camera.
 //   templates/zombie        1x1 CombatTarget enemy with health and loot
 //   templates/crate         as zombie, another GUID
 //   templates/wall          2x1 decoration
@@ -207,6 +209,7 @@ protected:
             c.BindFactory<Mine, MineParams, MineCustomFactory>();
             c.Bind<MineIncomeCalculator>().AsSelf();
             c.Bind<MiningDurationCalculator>().AsSelf().AsInterfaces<Engine::IInitializable>().Eager();
+            rewardAnimations.Bind(c, GetGameScene());
         });
         _app.RunFrames(Brennic::PrefsResource<int>::FirstEventDelayFrames + 1);
         // In the game the game scene is the active one, where levels are made; here the initialization scene was
@@ -294,6 +297,8 @@ protected:
         {"CardName": "Water", "CardType": "Water", "RareType": "Common"}]})");
     CardsBalanceSettings cardsBalanceSettings = ReadSettings<CardsBalanceSettings>(R"({"_elements": [
         {"RareType": "Common", "Settings": [{"Tier": 0, "Multiplier": 1, "CardsNeeded": 0, "UpgradeCurrencyNeeded": 0}]}]})");
+    RewardAnimationRig rewardAnimations{
+        [this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
     // Water mines 7 coins a tier, times 1 up to tier 9, 3 from 10, 9 from 20; the head office's resource 1 a tier.
     MineBalanceSettings mineBalanceSettings = ReadSettings<MineBalanceSettings>(R"({
         "DurationOfExtraction": [10.0, 20.0, 60.0],

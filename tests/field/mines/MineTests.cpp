@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -6,8 +7,10 @@
 #include "data/cards/MineRequiredCard.h"
 #include "data/currencies/SoftCurrencySystem.h"
 #include "data/currencies/UpgradeCurrencySystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "field/entities/Entity.h"
 #include "field/grid/LevelCell.h"
 #include "field/grid/LevelGrid.h"
@@ -18,6 +21,7 @@
 #include "field/mines/SpecialResource.h"
 #include "framework/resources/ResourceType.h"
 #include "framework/resources/ResourcesSystem.h"
+#include "ui/rewards/RewardAnimationRig.h"
 
 namespace Gameplay::Testing {
 
@@ -48,6 +52,21 @@ protected:
         mine.SetTimer(timer);
         _app.RunFrames(1);
         mine.Tick();
+    }
+
+    // The count texts of the reward flights on the screen now.
+    [[nodiscard]] std::vector<std::string> FlightCounts() {
+        std::vector<std::string> counts;
+        for (RewardElement* element : rewardAnimations.ShownElements())
+            counts.push_back(element->GetObject().FindChild("Count")->GetComponent<Engine::Text>()->GetText());
+        return counts;
+    }
+    // The texts of the grade labels on the screen now.
+    [[nodiscard]] std::vector<std::string> LabelTexts() {
+        std::vector<std::string> texts;
+        for (GradeAnimationElement* label : rewardAnimations.ShownLabels())
+            texts.push_back(label->GetObject().FindChild("Movable/Text")->GetComponent<Engine::Text>()->GetText());
+        return texts;
     }
 
     [[nodiscard]] Brennic::BigInteger Coins() { return Get<SoftCurrencySystem>().Get(); }
@@ -140,6 +159,95 @@ TEST_F(MineTests, AnUpgradeIntoANewBandPaysPillsOnceAndTellsHowManyTimesTheBandM
     mine.Upgrade(1, 10, {0, 0, 4.5f});
     EXPECT_EQ(entity.GetTier(), 25);
     EXPECT_EQ(Pills() - pills, 10);
+}
+
+TEST_F(MineTests, ACollectFliesTheCoinsFromWhereTheyWereCollectedAndAnAutomaticPaymentShowsNothing) {
+    Mine& mine = MakeFactory(3);
+    TickFrom(mine, 9.99f);
+    mine.GetReward({0, 0, 0}, false);
+    _app.RunFrames(1);
+    EXPECT_TRUE(FlightCounts().empty());
+
+    TickFrom(mine, 9.99f);
+    const glm::vec3 target(2.5f, 0, 4.5f);
+    mine.GetReward(target, true);
+    _app.RunFrames(1);
+    EXPECT_EQ(FlightCounts(), std::vector<std::string>{"21"});
+    Engine::SceneObject& element = rewardAnimations.ShownElements()[0]->GetObject();
+    glm::vec2 expected(rewardAnimations.camera->WorldToScreenPoint(target));
+    EXPECT_NEAR(element.GetTransform().GetPosition().x, expected.x, 0.5f);
+    EXPECT_NEAR(element.GetTransform().GetPosition().y, expected.y, 0.5f);
+}
+
+TEST_F(MineTests, AnUpgradeIntoANewBandShowsTheMultiplierFirstAndFliesThePillsOnceTheLabelHasShown) {
+    Mine& mine = MakeFactory(8);
+    Get<SoftCurrencySystem>().Add(1000);
+    mine.Upgrade(3, 100, {2.5f, 0, 4.5f});
+    _app.RunFrames(1);
+    EXPECT_EQ(LabelTexts(), std::vector<std::string>{"x3"});
+    _app.RunSeconds(0.5);
+    EXPECT_TRUE(FlightCounts().empty()) << "the Pills wait for the label's show time, 0.6 s";
+    _app.RunSeconds(0.15);
+    EXPECT_EQ(FlightCounts(), std::vector<std::string>{"5"});
+    EXPECT_EQ(rewardAnimations.ShownElements()[0]->GetImages()[0]->GetSprite(), "sprites/pill");
+
+    _app.RunSeconds(3);
+    mine.Upgrade(2, 10, {2.5f, 0, 4.5f});
+    _app.RunSeconds(1);
+    EXPECT_TRUE(LabelTexts().empty()) << "within a band nothing shows";
+    EXPECT_TRUE(FlightCounts().empty());
+}
+
+TEST_F(MineTests, AFactoryRestoredAtAHigherTierPaysPillsOnlyWhenAnUpgradeCrossesIntoTheNextBand) {
+    // Started at its template's tier, then given the saved one, as the restore does.
+    Mine& mine = MakeFactory(1);
+    Entity& entity = *mine.GetObject().GetComponent<Entity>();
+    entity.SetTier(12);
+    Get<SoftCurrencySystem>().Add(1000);
+    std::vector<Brennic::BigInteger> multipliers;
+    mine.OnMultiplierChange.Subscribe([&](const Brennic::BigInteger& m) { multipliers.push_back(m); });
+    int pills = Pills();
+
+    mine.Upgrade(1, 10, {0, 0, 4.5f});
+    EXPECT_EQ(entity.GetTier(), 13);
+    EXPECT_EQ(Pills(), pills) << "13 lies in the band of 12";
+    EXPECT_TRUE(multipliers.empty());
+    _app.RunFrames(1);
+    EXPECT_TRUE(LabelTexts().empty());
+
+    mine.Upgrade(7, 10, {0, 0, 4.5f});
+    EXPECT_EQ(entity.GetTier(), 20);
+    EXPECT_EQ(Pills() - pills, 5);
+    EXPECT_EQ(multipliers, std::vector<Brennic::BigInteger>{3});
+    _app.RunFrames(1);
+    EXPECT_EQ(LabelTexts(), std::vector<std::string>{"x3"});
+}
+
+TEST_F(MineTests, TheCartRollsOutPastNineTenthsOfTheCycleAndBackInWhenTheCycleIsPaid) {
+    WriteContent("animations/clips/still.json", R"({"length": 0.5, "loop": true})");
+    WriteContent("animations/cart.json", R"({"parameters": [{"name": "Show", "type": "Bool"}],
+        "states": [{"name": "Parked", "clip": "animations/clips/still"}]})");
+    WriteContent("templates/factory-with-cart.json", GridObjectTemplate("Mine", {2, 2}, {0, 0}, R"({"type": "Mine"},
+                    {"type": "MineState", "_isActive": true}, {"type": "SpecialResource", "Type": "Water"},
+                    {"type": "MineRequiredCard", "Type": "Water"}, {"type": "BuildingOpeningCard"})",
+                                                                        R"({"name": "Cart", "components": [
+                    {"type": "Animator", "controller": "animations/cart"},
+                    {"type": "TrolleyAnimator", "_animator": "Cart"}]})"));
+    Engine::SceneObject& object = Place("templates/factory-with-cart", {2.5f, 0, 4.5f});
+    _app.RunFrames(1);
+    Mine& mine = *object.GetComponent<Mine>();
+    Engine::Animator& cart = *object.FindChild("Cart")->GetComponent<Engine::Animator>();
+
+    TickFrom(mine, 8.9f);
+    EXPECT_FALSE(cart.GetBool("Show"));
+    TickFrom(mine, 9.05f);
+    EXPECT_TRUE(cart.GetBool("Show"));
+    TickFrom(mine, 9.99f);
+    ASSERT_TRUE(mine.GetNeedManualGettingReward());
+    mine.Tick();
+    EXPECT_TRUE(cart.GetBool("Show")) << "it stays out while the cycle waits";
+    mine.GetReward({2.5f, 0, 4.5f}, true);
+    EXPECT_FALSE(cart.GetBool("Show"));
 }
 
 TEST_F(MineTests, AnUpgradeTheCoinsDoNotCoverChangesNothing) {

@@ -80,6 +80,10 @@ TEST_F(DragAndDropTests, AnEqualUnitMergesIntoTheNextTierAndTheFieldCountsOneUni
     EXPECT_EQ(merges, 1);
     EXPECT_EQ(Get<UnitsController>().GetUnitsCount(), 1);
     EXPECT_EQ(Engine::AudioDevice::Get().GetPlayingVoiceCount(), 1) << "the merge sound";
+    std::vector<GradeAnimationElement*> labels = rewardAnimations.ShownLabels();
+    ASSERT_EQ(labels.size(), 1u) << "a tier-up label rises over the merged unit";
+    EXPECT_EQ(labels[0]->GetObject().GetName(), "MergeLabel");
+    EXPECT_LT(glm::distance(glm::vec2(labels[0]->GetTransform().GetPosition()), ScreenOf(PositionOf(target))), 0.5f);
     ExpectEveryObjectOnExactlyOneCell();
 }
 

@@ -179,6 +179,44 @@ TEST_F(SpawnerTests, CurrencySpawnersPayOnceIntoTheBalanceAndTheLevelsTotal) {
     EXPECT_EQ(_app.GetLog().GetErrorCount(), 0);
 }
 
+TEST_F(SpawnerTests, EveryCurrencySpawnerFliesItsAmountFromWhereItStoodToItsCounter) {
+    struct Case {
+        SpawnerContentType type;
+        SpawnerSaveParam parameter;
+        std::string shown;
+        std::string sprite;
+    };
+    const Case cases[] = {
+        {SpawnerContentType::SoftCurrency, std::string("1500"), "1,500", "sprites/coin"},
+        {SpawnerContentType::SoftCurrencyAds, std::string("2500000"), "2.5 M", "sprites/coin"},
+        {SpawnerContentType::UpgradeCurrency, 10, "10", "sprites/pill"},
+        {SpawnerContentType::UpgradeCurrencyAds, 100, "100", "sprites/pill"},
+    };
+    int column = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Engine::Ref<BaseSpawner> spawner = Finish(GetSpawning().SpawnTask(c.type, &Cell(column, 2), c.parameter));
+        ASSERT_TRUE(spawner);
+        glm::vec3 from = spawner->GetTransform().GetPosition();
+        if (auto* offer = dynamic_cast<IAdsSpawner*>(spawner.Get()))
+            offer->OnSuccess();
+        else
+            spawner->Click();
+        _app.RunFrames(1);
+        std::vector<RewardElement*> shown = rewardAnimations.ShownElements();
+        ASSERT_EQ(shown.size(), 1u);
+        RewardElement& flight = *shown[0];
+        EXPECT_EQ(flight.GetObject().FindChild("Count")->GetComponent<Engine::Text>()->GetText(), c.shown);
+        EXPECT_EQ(flight.GetImages()[0]->GetSprite(), c.sprite);
+        glm::vec2 expected(rewardAnimations.camera->WorldToScreenPoint(from));
+        EXPECT_NEAR(flight.GetTransform().GetPosition().x, expected.x, 0.5f);
+        EXPECT_NEAR(flight.GetTransform().GetPosition().y, expected.y, 0.5f);
+        _app.RunSeconds(3);
+        column += 2;
+    }
+    EXPECT_EQ(_app.GetLog().GetErrorCount(), 0);
+}
+
 TEST_F(SpawnerTests, AToolSpawnerIgnoresTaps) {
     ToolSpawner& tool = Spawn<ToolSpawner>(SpawnerContentType::Tool, Cell(6, 3), 2);
     tool.Click();

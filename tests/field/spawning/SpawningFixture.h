@@ -75,6 +75,7 @@
 #include "loop/state/GameStateController.h"
 #include "support/game/FieldEffects.h"
 #include "support/game/GameRunFixture.h"
+#include "ui/rewards/RewardAnimationRig.h"
 #include "utilities/app/AppState.h"
 #include "utilities/assets/AssetLoader.h"
 #include "utilities/tables/ComponentTable.h"
@@ -88,6 +89,7 @@
 //              ("templates/models/<kind>1", "...3"); spearman (BeatsForward) and whirler (BeatsAround), models from
 //              tier 1 only
 //   blocker    an `Environment` object to take a cell
+// Reward flights come from the rewards' rig (`rewardAnimations`), which also brings the game's camera.
 // Before `Start` a test may change the settings below and write content; `Start` reads the templates it names.
 namespace Gameplay::Testing {
 
@@ -261,6 +263,8 @@ protected:
     UnitTemplates unitTemplates;
     SpawnerTemplates spawnerTemplates;
     FieldEffects effects{[this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
+    RewardAnimationRig rewardAnimations{
+        [this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
 
 private:
     void WriteSpawnerTemplates() {
@@ -364,6 +368,7 @@ private:
         c.Bind<UnitPriceFormula>().As<IUnitPriceFormula>();
         c.Bind<SpawningTimerCalculator>().AsSelf().AsInterfaces<Engine::IInitializable>().Eager();
         c.Bind<MaximumUnitsCountCalculator>().AsSelf().AsInterfaces<Engine::IInitializable>().Eager();
+        rewardAnimations.Bind(c, GetGameScene());
     }
 
     template <class TProduct, class TParams>

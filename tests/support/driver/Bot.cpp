@@ -31,6 +31,16 @@ bool IsNextLevelInPlay(const Json& state, const Json& startLevel) {
            state["level"].get<int>() > startLevel.get<int>();
 }
 
+// What stands on the cell, as the state tells it; null for nothing.
+Json FindOccupant(const Json& state, glm::ivec2 cell) {
+    for (const Json& object : state["objects"]) {
+        for (const Json& taken : object["cells"]) {
+            if (taken[0] == cell.x && taken[1] == cell.y) return object;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Bot::Play(double seconds) {
@@ -56,10 +66,17 @@ void Bot::Play(double seconds) {
         double moveStart = GetTime();
         AnswerPopupsAndTutorials(state);
         std::string after = "a second of waiting";
-        if (std::optional<BotMove> move = _player.Choose(state)) {
-            if (Make(*move)) after = move->GetCommand();
-        }
+        std::optional<BotMove> move = _player.Choose(state);
+        if (move && Make(*move)) after = move->GetCommand();
+        Json before = std::move(state);
         state = _driver.GetState();
+        // A drag that the game took as something else (a press on a control over the cell, say) leaves both cells
+        // as they were; it counts as refused, so that the next choice is another move rather than the same again.
+        if (move && move->kind == BotMove::Kind::Drag && after == move->GetCommand() &&
+            FindOccupant(before, move->from) == FindOccupant(state, move->from) &&
+            FindOccupant(before, move->to) == FindOccupant(state, move->to)) {
+            NoteRefusal(*move, before["time"].get<double>(), "the drag moved nothing");
+        }
         Check(invariants, state, after);
         state = AwaitPlay(std::move(state), after, end);
 
