@@ -34,6 +34,7 @@
 #include "support/driver/Driver.h"
 #include "support/driver/FieldPointer.h"
 #include "support/driver/GameProbe.h"
+#include "ui/world/GameCanvas.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ public:
     }
 
     Testing::Driver& GetDriver() { return *_driver; }
+
+    // Takes the world-space widgets (bars, labels, controls) out of the frame, to see what the rest costs.
+    void HideWorldWidgets() { Probe().Find<Gameplay::GameCanvas>()->GetObject().SetActive(false); }
 
     // Every destroyable back to full health; the fight goes on as before.
     void Heal() {
@@ -172,8 +176,9 @@ private:
     int _fighters = 0;
 };
 
-void BM_FightFrameOfLevelTen(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, bool withWorldWidgets) {
     BusyLevel level;
+    if (!withWorldWidgets) level.HideWorldWidgets();
     long long counted = 0;
     long long frames = 0;
     int sinceHeal = 0;
@@ -197,6 +202,15 @@ void BM_FightFrameOfLevelTen(benchmark::State& state) {
     state.counters["units"] = level.GetFighterCount();
     state.counters["working factories"] = level.CountWorkingFactories();
 }
+void BM_FightFrameOfLevelTen(benchmark::State& state) {
+    MeasureFrames(state, true);
+}
 BENCHMARK(BM_FightFrameOfLevelTen)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The same frame without the world canvas: the fight, the factories, the models' animations and the rest.
+void BM_FightFrameOfLevelTenWithoutWorldWidgets(benchmark::State& state) {
+    MeasureFrames(state, false);
+}
+BENCHMARK(BM_FightFrameOfLevelTenWithoutWorldWidgets)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

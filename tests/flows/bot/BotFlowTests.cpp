@@ -1,5 +1,6 @@
 // The bot on the real first level: what it gets done in two minutes, that one seed gives one game, when it stops,
 // that a move the game refuses holds nothing up, and that a broken rule of play ends its run with the rule named.
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -85,6 +86,25 @@ TEST_F(BotFlow, InTwoMinutesOnTheFirstLevelTheBotCollectsBuysUnpacksPlacesAndMer
         if (object["type"] == "Mine") EXPECT_GT(object["tier"].get<int>(), 1) << "the shelter was upgraded";
     }
     EXPECT_GE(merged, 1) << "a unit above the tier units are bought at";
+}
+
+// Through the pointer alone: the fight, the loot, the factories, the borders and the exit, with every rule kept.
+// About thirteen minutes of play, several minutes of running under the sanitizers: it runs when
+// GRIDFRONT_LONG_FLOWS is set.
+TEST_F(BotFlow, TheBotWinsTheFirstLevelThroughThePointerKeepingEveryRule) {
+    if (!std::getenv("GRIDFRONT_LONG_FLOWS")) GTEST_SKIP() << "a long flow: set GRIDFRONT_LONG_FLOWS to run it";
+    Do("ready");
+    Bot bot(driver);
+    try {
+        bot.Play(1800);
+    } catch (const BrokenRuleError& broken) {
+        FAIL() << broken.what();
+    }
+    Json state = Ask("state");
+    EXPECT_EQ(state["level"], 2) << "the exit of level 1 was opened within half an hour of play";
+    EXPECT_GE(CountMade(bot, "open"), 3) << "a factory, the borders and the exit";
+    EXPECT_GE(CountMade(bot, "pick up"), 10) << "the loot of the conquered";
+    EXPECT_EQ(driver.GetErrorCount(), 0u);
 }
 
 TEST(BotDeterminism, OneSeedGivesOneGame) {
