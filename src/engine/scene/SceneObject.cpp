@@ -32,18 +32,31 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivation() {
     if (!_scene) {
         // Outside a scene nothing runs; only the cached flags follow.
+        if (_activeInHierarchy) MarkStructureChanged();
         _activeInHierarchy = false;
         return;
     }
     std::vector<Detail::ActivationChange> changes;
+    bool wasActive = _activeInHierarchy;
     CollectActivation(changes);
+    if (_activeInHierarchy != wasActive) MarkStructureChanged();
     _scene->GetManager().RunActivation(changes);
+}
+
+void SceneObject::MarkStructureChanged() {
+    uint64_t version = Transform::NextVersion();
+    for (SceneObject* object = this; object; object = object->_parent) {
+        object->_structureVersion = version;
+        object->_subtreeVersion = version;
+    }
 }
 
 void SceneObject::CollectActivation(std::vector<Detail::ActivationChange>& changes) {
     bool active = ShouldBeActive();
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    // Below the object that changed, each changed object's own numbers grow; the chain above is marked once.
+    _structureVersion = _subtreeVersion = Transform::NextVersion();
     for (auto& component : _components) changes.push_back({component, active});
     for (auto& child : _children) child->CollectActivation(changes);
 }
@@ -60,6 +73,7 @@ void SceneObject::Detach() {
             std::find_if(siblings.begin(), siblings.end(), [this](auto& child) { return child.get() == this; });
         std::shared_ptr<SceneObject> self = std::move(*found);
         siblings.erase(found);
+        _parent->MarkStructureChanged();
         _parent = nullptr;
     } else if (_scene) {
         _scene->RemoveRoot(*this);
@@ -82,6 +96,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         scene->_roots.push_back(self);
     }
     SetScene(scene);
+    MarkStructureChanged();
     _transform.MarkMoved();
     if (keepWorldPosition) {
         _transform.SetPosition(position);
@@ -102,6 +117,7 @@ void SceneObject::SetAsLastSibling() {
         std::find_if(siblings->begin(), siblings->end(), [this](auto& sibling) { return sibling.get() == this; });
     if (found == siblings->end() || found + 1 == siblings->end()) return;
     std::rotate(found, found + 1, siblings->end());
+    MarkStructureChanged();
 }
 
 void SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
@@ -112,6 +128,7 @@ void SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
     child->_parent = this;
     _children.push_back(child);
     child->SetScene(_scene);
+    child->MarkStructureChanged();
     child->_transform.MarkMoved();
     child->RefreshActivation();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Transform.h"
 
 // A thing in a scene: a name, an active flag, a layer, a transform, children and components. A scene owns its root
@@ -72,6 +73,13 @@ public:
     [[nodiscard]] T* GetComponentInParent() const;
     [[nodiscard]] std::span<const std::shared_ptr<Component>> GetAllComponents() const { return _components; }
 
+    // Change numbers of the subtree, this object included, that grow with every change and never repeat: the
+    // structure version when an object in it activates or deactivates, joins, leaves or changes its order; the
+    // subtree version also when a transform in it moves. Followers of a whole branch (a canvas) compare them
+    // instead of walking the branch.
+    [[nodiscard]] uint64_t GetStructureVersion() const { return _structureVersion; }
+    [[nodiscard]] uint64_t GetSubtreeVersion() const { return _subtreeVersion; }
+
     // Destroys the object and everything under it at the end of the frame.
     void Destroy();
     [[nodiscard]] bool IsDestroyQueued() const { return _destroyQueued; }
@@ -80,6 +88,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Component;
+    friend class Transform;
 
     explicit SceneObject(std::string name);
     Component& Attach(std::shared_ptr<Component> component, std::string_view typeName, int order,
@@ -90,6 +99,8 @@ private:
     void CollectActivation(std::vector<Detail::ActivationChange>& changes);
     void SetScene(Scene* scene);
     void Detach();
+    // A new structure version for this object and its ancestors.
+    void MarkStructureChanged();
 
     std::string _name;
     Transform _transform;
@@ -98,6 +109,8 @@ private:
     bool _activeInHierarchy = false;
     bool _destroyQueued = false;
     bool _destroying = false;
+    uint64_t _structureVersion = 0;
+    uint64_t _subtreeVersion = 0;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _children;
@@ -122,7 +135,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& component : _components) {
         if (component->IsDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -131,7 +144,7 @@ template <class T>
 void SceneObject::GetComponents(std::vector<T*>& result) const {
     for (auto& component : _components) {
         if (component->IsDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) result.push_back(match);
     }
 }
 

@@ -9,10 +9,21 @@ namespace {
 uint64_t versionCounter = 1;
 }
 
+uint64_t Transform::NextVersion() {
+    return ++versionCounter;
+}
+
 void Transform::MarkMoved() {
+    MarkSubtreeMoved();
+    for (SceneObject* object = _owner.GetParent(); object; object = object->GetParent())
+        object->_subtreeVersion = versionCounter;
+}
+
+void Transform::MarkSubtreeMoved() {
     _dirty = true;
     _version = ++versionCounter;
-    for (auto& child : _owner.GetChildren()) child->GetTransform().MarkMoved();
+    for (auto& child : _owner.GetChildren()) child->GetTransform().MarkSubtreeMoved();
+    _owner._subtreeVersion = versionCounter;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {

@@ -51,7 +51,13 @@ public:
     // Called by the scene object when its parent changes.
     void MarkMoved();
 
+    // A number from the same sequence as the versions, for whoever needs one that no version took.
+    [[nodiscard]] static uint64_t NextVersion();
+
 private:
+    // Bumps the versions of this subtree, without telling the ancestors.
+    void MarkSubtreeMoved();
+
     SceneObject& _owner;
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvases.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PackedColour.h"
 #include "engine/ui/RectMask2D.h"
@@ -30,15 +31,6 @@ constexpr float OverlayRayDepth = 10000;
 constexpr float MinScaleFactor = 0.01f;
 // Clip rectangles are kept within this many pixels of the origin before they become integers.
 constexpr float ClipLimit = 1e6f;
-constexpr uint64_t EndOfChildren = 0x5bd1e9955bd1e995ull;
-
-uint64_t Mix(uint64_t hash, uint64_t value) {
-    value += 0x9e3779b97f4a7c15ull;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
-    value ^= value >> 31;
-    return (hash ^ value) * 0x100000001b3ull + (hash >> 7);
-}
 
 glm::ivec4 ToClip(glm::vec2 min, glm::vec2 max) {
     glm::vec2 low = glm::floor(glm::clamp(min, glm::vec2(-ClipLimit), glm::vec2(ClipLimit)));
@@ -56,6 +48,11 @@ void Canvas::DescribeFields(Fields<Canvas>& fields) {
     fields.Add("scaleFactor", &Canvas::_scaleFactor);
 }
 
+uint64_t Canvas::NextMeshEpoch() {
+    static uint64_t epoch = 0;
+    return ++epoch;
+}
+
 Canvas::~Canvas() {
     if (_canvases) _canvases->Remove(*this);
 }
@@ -64,7 +61,7 @@ Canvas* Canvas::FindFor(const SceneObject& object) {
     Canvas* found = nullptr;
     for (const SceneObject* current = &object; current; current = current->GetParent()) {
         for (auto& component : current->GetAllComponents()) {
-            auto* canvas = dynamic_cast<Canvas*>(component.get());
+            auto* canvas = ComponentCast<Canvas>(component.get());
             if (canvas && canvas->_canvases) found = canvas;
         }
     }
@@ -121,25 +118,52 @@ void Canvas::Update() {
         if (IsOverlay() && _canvases &&
             (_canvases->GetScreenSize() != _drivenScreen || GetScaleFactor() != _drivenScale))
             _layoutDirty = true;
-        Signature signature = ComputeSignature();
-        if (signature.structure != _signature.structure) _layoutDirty = true;
-        if (_layoutDirty) RunLayout();
-        if (_fillDirty || signature.motion != _signature.motion) {
-            Fill();
-            signature = ComputeSignature();
+        // What graphics drew for another scale is drawn anew: text and pictures are made sharp for their scale.
+        float pixelsPerUnit = GetPixelsPerUnit();
+        if (pixelsPerUnit != _meshPixelsPerUnit) {
+            _meshPixelsPerUnit = pixelsPerUnit;
+            _meshEpoch = NextMeshEpoch();
+            _fillDirty = true;
         }
-        _signature = signature;
+        const SceneObject& object = GetObject();
+        if (!_layoutDirty && !_fillDirty && !_branchesDirty && !_needsSync &&
+            object.GetStructureVersion() == _seenStructure && object.GetSubtreeVersion() == _seenSubtree)
+            return;
+        ScanChanges();
+        if (_layoutDirty) {
+            RunLayout();
+        } else {
+            RunBranchLayouts();
+        }
+        Fill();
+        _seenStructure = object.GetStructureVersion();
+        _seenSubtree = object.GetSubtreeVersion();
     } catch (const std::exception& error) {
         // Logged once: the canvas tries again when something changes.
         _layoutDirty = false;
         _fillDirty = false;
-        _signature = ComputeSignature();
+        _branchesDirty = false;
+        for (Branch& branch : _branches) {
+            branch.layoutDirty = branch.fillDirty = branch.refilled = false;
+            if (branch.head) {
+                branch.structureVersion = branch.head->GetStructureVersion();
+                branch.subtreeVersion = branch.head->GetSubtreeVersion();
+            }
+        }
+        _seenStructure = GetObject().GetStructureVersion();
+        _seenSubtree = GetObject().GetSubtreeVersion();
         Log::Error("The canvas on '{}' failed to update: {}", GetObject().GetName(), error.what());
     }
 }
 
 void Canvas::EnsureLayout() {
-    if (_layoutDirty && !_inLayout) RunLayout();
+    if (_inLayout) return;
+    ScanChanges();
+    if (_layoutDirty) {
+        RunLayout();
+    } else {
+        RunBranchLayouts();
+    }
 }
 
 void Canvas::MarkLayoutDirty() {
@@ -147,19 +171,90 @@ void Canvas::MarkLayoutDirty() {
     if (!_inLayout) _layoutDirty = true;
 }
 
-Canvas::Signature Canvas::ComputeSignature() const {
-    Signature signature;
-    AddToSignature(GetObject(), signature);
-    return signature;
+void Canvas::MarkLayoutDirty(const SceneObject& changed) {
+    if (_inLayout) return;
+    if (&changed == &GetObject()) {
+        _layoutDirty = true;
+    } else if (Branch* branch = FindBranch(changed)) {
+        branch->layoutDirty = true;
+        _branchesDirty = true;
+    }
+    // A branch that is not listed yet is laid out whole when it is.
 }
 
-void Canvas::AddToSignature(const SceneObject& object, Signature& signature) {
-    signature.structure = Mix(signature.structure, reinterpret_cast<uintptr_t>(&object));
-    signature.motion = Mix(signature.motion, object.GetTransform().GetVersion());
-    for (auto& child : object.GetChildren()) {
-        if (child->IsActiveInHierarchy()) AddToSignature(*child, signature);
+void Canvas::MarkFillDirty(const SceneObject& changed) {
+    if (&changed == &GetObject()) {
+        _fillDirty = true;
+    } else if (Branch* branch = FindBranch(changed)) {
+        branch->fillDirty = true;
+        _branchesDirty = true;
     }
-    signature.structure = Mix(signature.structure, EndOfChildren);
+}
+
+Canvas::Branch* Canvas::FindBranch(const SceneObject& changed) {
+    const SceneObject& root = GetObject();
+    const SceneObject* head = &changed;
+    while (head->GetParent() && head->GetParent() != &root) head = head->GetParent();
+    if (head->GetParent() != &root) return nullptr;
+    auto found = _branchOf.find(head);
+    return found == _branchOf.end() ? nullptr : &_branches[found->second];
+}
+
+void Canvas::ScanChanges() {
+    const SceneObject& object = GetObject();
+    uint64_t structure = object.GetStructureVersion();
+    uint64_t subtree = object.GetSubtreeVersion();
+    if (!_needsSync && structure == _seenStructure && subtree == _seenSubtree) return;
+    if ((_needsSync || structure != _seenStructure) && SyncBranches()) _branchesReordered = true;
+    _needsSync = false;
+    Branch& own = _branches[0];
+    if (own.subtreeVersion != object.GetTransform().GetVersion()) own.fillDirty = true;
+    for (size_t i = 1; i < _branches.size(); ++i) {
+        Branch& branch = _branches[i];
+        if (branch.head->GetStructureVersion() != branch.structureVersion) {
+            branch.layoutDirty = true;
+            branch.fillDirty = true;
+        } else if (branch.head->GetSubtreeVersion() != branch.subtreeVersion) {
+            branch.fillDirty = true;
+        }
+    }
+    _branchesDirty = true;
+    _seenStructure = structure;
+    _seenSubtree = subtree;
+}
+
+bool Canvas::SyncBranches() {
+    _heads.clear();
+    for (auto& child : GetObject().GetChildren()) {
+        if (child->IsActiveInHierarchy()) _heads.push_back(child.get());
+    }
+    bool same = !_branches.empty() && _branches.size() == _heads.size() + 1;
+    for (size_t i = 0; same && i < _heads.size(); ++i) same = _branches[i + 1].head == _heads[i];
+    if (same) return false;
+    std::vector<Branch> next;
+    next.reserve(_heads.size() + 1);
+    next.push_back(_branches.empty() ? Branch{} : std::move(_branches[0]));
+    for (SceneObject* head : _heads) {
+        auto found = _branchOf.find(head);
+        if (found != _branchOf.end()) {
+            next.push_back(std::move(_branches[found->second]));
+        } else {
+            Branch branch;
+            branch.head = head;
+            next.push_back(std::move(branch));
+        }
+    }
+    _branches = std::move(next);
+    _branchOf.clear();
+    for (size_t i = 1; i < _branches.size(); ++i) _branchOf.emplace(_branches[i].head, i);
+    return true;
+}
+
+bool Canvas::HasOwnLayoutController() const {
+    for (auto& component : GetObject().GetAllComponents()) {
+        if (ComponentCast<const ILayoutController>(component.get()) && component->IsActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 void Canvas::DriveScreenRect() {
@@ -189,6 +284,33 @@ void Canvas::RunLayout() {
     LayoutRebuilder::LayOut(GetRectTransform());
     _layoutDirty = false;
     _fillDirty = true;
+    for (Branch& branch : _branches) branch.layoutDirty = false;
+    ++_stats.layouts;
+    _stats.branchLayouts += _branches.size();
+}
+
+void Canvas::RunBranchLayouts() {
+    if (!_branchesDirty) return;
+    bool any = false;
+    for (const Branch& branch : _branches) any = any || branch.layoutDirty;
+    if (!any) return;
+    // The canvas's own layout group places its children from all of their sizes: one branch is all of them.
+    if (HasOwnLayoutController()) {
+        RunLayout();
+        return;
+    }
+    _inLayout = true;
+    struct Leave {
+        Canvas& canvas;
+        ~Leave() { canvas._inLayout = false; }
+    } leave{*this};
+    for (Branch& branch : _branches) {
+        if (!branch.layoutDirty) continue;
+        branch.layoutDirty = false;
+        branch.fillDirty = true;
+        if (branch.head) LayoutRebuilder::LayOut(*branch.head);
+        ++_stats.branchLayouts;
+    }
     ++_stats.layouts;
 }
 
@@ -196,30 +318,143 @@ void Canvas::RunLayout() {
 
 void Canvas::Fill() {
     EnsureLayout();
-    _drawList.Clear();
+    bool all = _fillDirty;
+    _refills.vertices.clear();
+    _refills.indices.clear();
+    _refills.commands.clear();
+    SceneObject& root = GetObject();
+    DrawState state;
+    const RectTransform* rect = nullptr;
+    bool visible = EnterObject(root, state, rect);
+    size_t refilled = 0;
+    for (size_t i = 0; i < _branches.size(); ++i) {
+        Branch& branch = _branches[i];
+        if (!all && !branch.fillDirty) {
+            // The branches below still need the offsets of the canvas's own graphics.
+            if (i == 0 && visible && rect) FillOwnGraphics(nullptr, root, *rect, state);
+            continue;
+        }
+        branch.refillVertex = _refills.vertices.size();
+        branch.refillIndex = _refills.indices.size();
+        size_t firstCommand = _refills.commands.size();
+        if (visible) {
+            if (!branch.head) {
+                if (rect) FillOwnGraphics(&_refills, root, *rect, state);
+            } else {
+                FillObject(_refills, *branch.head, state);
+            }
+        }
+        branch.refillVertexCount = _refills.vertices.size() - branch.refillVertex;
+        branch.refillIndexCount = _refills.indices.size() - branch.refillIndex;
+        branch.commands.assign(_refills.commands.begin() + static_cast<std::ptrdiff_t>(firstCommand),
+                               _refills.commands.end());
+        for (DrawCommand2D& command : branch.commands) command.firstIndex -= static_cast<uint32_t>(branch.refillIndex);
+        if (branch.head) {
+            branch.structureVersion = branch.head->GetStructureVersion();
+            branch.subtreeVersion = branch.head->GetSubtreeVersion();
+        } else {
+            branch.subtreeVersion = root.GetTransform().GetVersion();
+        }
+        branch.refilled = true;
+        branch.fillDirty = false;
+        ++refilled;
+    }
+    _fillDirty = false;
+    _branchesDirty = false;
+    if (refilled == 0 && !_branchesReordered) return;
+    ApplyRefills(_branchesReordered || all);
+    _branchesReordered = false;
+    GatherCommands();
     _drawList.space = IsOverlay() ? CanvasSpace::Screen : CanvasSpace::World;
     _drawList.sortingOrder = _sortingOrder;
-    FillObject(GetObject(), DrawState{});
-    MergeCommands();
-    _fillDirty = false;
+    ++_drawList.version;
     ++_stats.fills;
+    _stats.branchFills += refilled;
 }
 
-void Canvas::FillObject(SceneObject& object, DrawState state) {
-    const RectTransform* rect = nullptr;
+void Canvas::ApplyRefills(bool reordered) {
+    bool inPlace = !reordered;
+    for (size_t i = 0; inPlace && i < _branches.size(); ++i) {
+        const Branch& branch = _branches[i];
+        if (branch.refilled &&
+            (branch.refillVertexCount != branch.vertexCount || branch.refillIndexCount != branch.indexCount))
+            inPlace = false;
+    }
+    if (inPlace) {
+        for (Branch& branch : _branches) {
+            if (!branch.refilled) continue;
+            CopyBranch(_refills, branch.refillVertex, branch.refillIndex, branch.vertexCount, branch.indexCount,
+                       _drawList, branch.firstVertex, branch.firstIndex);
+            branch.refilled = false;
+        }
+        return;
+    }
+    // A new list, each branch taken from its refill or from where it lay in the old one.
+    _composed.vertices.clear();
+    _composed.indices.clear();
+    for (Branch& branch : _branches) {
+        const DrawList2D& from = branch.refilled ? _refills : _drawList;
+        size_t fromVertex = branch.refilled ? branch.refillVertex : branch.firstVertex;
+        size_t fromIndex = branch.refilled ? branch.refillIndex : branch.firstIndex;
+        size_t vertexCount = branch.refilled ? branch.refillVertexCount : branch.vertexCount;
+        size_t indexCount = branch.refilled ? branch.refillIndexCount : branch.indexCount;
+        size_t toVertex = _composed.vertices.size();
+        size_t toIndex = _composed.indices.size();
+        _composed.vertices.resize(toVertex + vertexCount);
+        _composed.indices.resize(toIndex + indexCount);
+        CopyBranch(from, fromVertex, fromIndex, vertexCount, indexCount, _composed, toVertex, toIndex);
+        branch.firstVertex = toVertex;
+        branch.firstIndex = toIndex;
+        branch.vertexCount = vertexCount;
+        branch.indexCount = indexCount;
+        branch.refilled = false;
+    }
+    std::swap(_drawList.vertices, _composed.vertices);
+    std::swap(_drawList.indices, _composed.indices);
+}
+
+void Canvas::CopyBranch(const DrawList2D& from, size_t fromVertex, size_t fromIndex, size_t vertexCount,
+                        size_t indexCount, DrawList2D& to, size_t toVertex, size_t toIndex) {
+    std::copy_n(from.vertices.begin() + static_cast<std::ptrdiff_t>(fromVertex), vertexCount,
+                to.vertices.begin() + static_cast<std::ptrdiff_t>(toVertex));
+    auto shift = static_cast<uint32_t>(toVertex) - static_cast<uint32_t>(fromVertex);
+    for (size_t i = 0; i < indexCount; ++i) to.indices[toIndex + i] = from.indices[fromIndex + i] + shift;
+}
+
+void Canvas::GatherCommands() {
+    auto& commands = _drawList.commands;
+    commands.clear();
+    for (const Branch& branch : _branches) {
+        for (DrawCommand2D command : branch.commands) {
+            command.firstIndex += static_cast<uint32_t>(branch.firstIndex);
+            if (command.indexCount == 0) continue;
+            if (!commands.empty()) {
+                DrawCommand2D& last = commands.back();
+                if (last.page == command.page && last.clip == command.clip &&
+                    last.firstIndex + last.indexCount == command.firstIndex) {
+                    last.indexCount += command.indexCount;
+                    continue;
+                }
+            }
+            commands.push_back(command);
+        }
+    }
+}
+
+bool Canvas::EnterObject(SceneObject& object, DrawState& state, const RectTransform*& rect) const {
     const Selectable* selectable = nullptr;
     bool masked = false;
     for (auto& component : object.GetAllComponents()) {
         Component* part = component.get();
         if (!part->IsActiveAndEnabled()) continue;
-        if (auto* ownRect = dynamic_cast<const RectTransform*>(part)) {
+        if (auto* ownRect = ComponentCast<const RectTransform>(part)) {
             rect = ownRect;
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(part)) {
+        } else if (auto* group = ComponentCast<const CanvasGroup>(part)) {
             state.alpha *= group->GetAlpha();
             if (!group->IsInteractable()) state.groupsInteractable = false;
-        } else if (auto* control = dynamic_cast<const Selectable*>(part)) {
+        } else if (auto* control = ComponentCast<const Selectable>(part)) {
             selectable = control;
-        } else if (dynamic_cast<const RectMask2D*>(part)) {
+        } else if (ComponentCast<const RectMask2D>(part)) {
             masked = true;
         }
     }
@@ -238,67 +473,79 @@ void Canvas::FillObject(SceneObject& object, DrawState state) {
             max = glm::min(max, state.clipMax);
         }
         // Nothing below shows; an empty clip cannot be written, since a width of 0 clips nothing.
-        if (!(max.x > min.x && max.y > min.y)) return;
+        if (!(max.x > min.x && max.y > min.y)) return false;
         state.clipped = true;
         state.clipMin = min;
         state.clipMax = max;
     }
-    if (!(state.alpha > 0)) return;
-    if (rect) {
-        for (auto& component : object.GetAllComponents()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            PopulateGraphic(*graphic, *rect, state);
-            glm::vec2 offset = graphic->GetContentOffset();
-            if (offset != glm::vec2(0))
-                state.offset += glm::vec3(rect->GetTransform().GetLocalToWorld() * glm::vec4(offset, 0, 0));
-        }
-    }
+    return state.alpha > 0;
+}
+
+void Canvas::FillObject(DrawList2D& list, SceneObject& object, DrawState state) {
+    const RectTransform* rect = nullptr;
+    if (!EnterObject(object, state, rect)) return;
+    if (rect) FillOwnGraphics(&list, object, *rect, state);
     for (auto& child : object.GetChildren()) {
-        if (child->IsActiveInHierarchy()) FillObject(*child, state);
+        if (child->IsActiveInHierarchy()) FillObject(list, *child, state);
     }
 }
 
-void Canvas::PopulateGraphic(Graphic& graphic, const RectTransform& rect, const DrawState& state) {
-    size_t firstVertex = _drawList.vertices.size();
-    size_t firstIndex = _drawList.indices.size();
-    size_t firstCommand = _drawList.commands.size();
-    try {
-        graphic.Populate(_drawList, rect._rect);
-    } catch (const std::exception& error) {
-        _drawList.vertices.resize(firstVertex);
-        _drawList.indices.resize(firstIndex);
-        _drawList.commands.resize(firstCommand);
-        Log::Error("{} on '{}' failed to draw: {}", graphic.GetTypeName(), graphic.GetObject().GetName(), error.what());
-        return;
+void Canvas::FillOwnGraphics(DrawList2D* list, SceneObject& object, const RectTransform& rect, DrawState& state) {
+    for (auto& component : object.GetAllComponents()) {
+        auto* graphic = ComponentCast<Graphic>(component.get());
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        if (list) PopulateGraphic(*list, *graphic, rect, state);
+        glm::vec2 offset = graphic->GetContentOffset();
+        if (offset != glm::vec2(0))
+            state.offset += glm::vec3(rect.GetTransform().GetLocalToWorld() * glm::vec4(offset, 0, 0));
     }
-    const glm::mat4& toWorld = rect.GetTransform().GetLocalToWorld();
-    for (size_t i = firstVertex; i < _drawList.vertices.size(); ++i) {
-        Vertex2D& vertex = _drawList.vertices[i];
-        vertex.position = glm::vec3(toWorld * glm::vec4(vertex.position, 1)) + state.offset;
-        if (state.alpha < 1) vertex.colour = FadeColour(vertex.colour, state.alpha);
-        if (state.grey) vertex.colour = GreyColour(vertex.colour);
-    }
-    glm::ivec4 clip = state.clipped ? ToClip(state.clipMin, state.clipMax) : glm::ivec4(0);
-    for (size_t i = firstCommand; i < _drawList.commands.size(); ++i) _drawList.commands[i].clip = clip;
 }
 
-void Canvas::MergeCommands() {
-    auto& commands = _drawList.commands;
-    size_t kept = 0;
-    for (size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].indexCount == 0) continue;
-        if (kept > 0) {
-            DrawCommand2D& last = commands[kept - 1];
-            if (last.page == commands[i].page && last.clip == commands[i].clip &&
-                last.firstIndex + last.indexCount == commands[i].firstIndex) {
-                last.indexCount += commands[i].indexCount;
-                continue;
-            }
+void Canvas::PopulateGraphic(DrawList2D& list, Graphic& graphic, const RectTransform& rect, const DrawState& state) {
+    Graphic::Mesh& mesh = graphic._mesh;
+    if (!mesh.valid || mesh.epoch != _meshEpoch || mesh.rect != rect._rect) {
+        mesh.valid = false;
+        mesh.list.vertices.clear();
+        mesh.list.indices.clear();
+        mesh.list.commands.clear();
+        try {
+            graphic.Populate(mesh.list, rect._rect);
+        } catch (const std::exception& error) {
+            mesh.list.vertices.clear();
+            mesh.list.indices.clear();
+            mesh.list.commands.clear();
+            Log::Error("{} on '{}' failed to draw: {}", graphic.GetTypeName(), graphic.GetObject().GetName(),
+                       error.what());
+            return;
         }
-        commands[kept++] = commands[i];
+        mesh.rect = rect._rect;
+        mesh.epoch = _meshEpoch;
+        mesh.valid = true;
     }
-    commands.resize(kept);
+    size_t firstVertex = list.vertices.size();
+    size_t firstIndex = list.indices.size();
+    const glm::mat4& toWorld = rect.GetTransform().GetLocalToWorld();
+    // Written out by the matrix's columns: most of a graphic's vertices have no z, and none has a w.
+    glm::vec3 axisX(toWorld[0]);
+    glm::vec3 axisY(toWorld[1]);
+    glm::vec3 origin = glm::vec3(toWorld[3]) + state.offset;
+    bool fade = state.alpha < 1;
+    for (const Vertex2D& own : mesh.list.vertices) {
+        Vertex2D vertex = own;
+        vertex.position =
+            origin + axisX * own.position.x + axisY * own.position.y + glm::vec3(toWorld[2]) * own.position.z;
+        if (fade) vertex.colour = FadeColour(vertex.colour, state.alpha);
+        if (state.grey) vertex.colour = GreyColour(vertex.colour);
+        list.vertices.push_back(vertex);
+    }
+    auto base = static_cast<uint32_t>(firstVertex);
+    for (uint32_t index : mesh.list.indices) list.indices.push_back(index + base);
+    glm::ivec4 clip = state.clipped ? ToClip(state.clipMin, state.clipMax) : glm::ivec4(0);
+    for (DrawCommand2D command : mesh.list.commands) {
+        command.firstIndex += static_cast<uint32_t>(firstIndex);
+        command.clip = clip;
+        list.commands.push_back(command);
+    }
 }
 
 // --- Ray casts -------------------------------------------------------------------------------------------------
@@ -328,11 +575,11 @@ void Canvas::RaycastObject(SceneObject& object, RayState state, const Ray& ray, 
     for (auto& component : object.GetAllComponents()) {
         Component* part = component.get();
         if (!part->IsActiveAndEnabled()) continue;
-        if (auto* ownRect = dynamic_cast<const RectTransform*>(part)) {
+        if (auto* ownRect = ComponentCast<const RectTransform>(part)) {
             rect = ownRect;
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(part)) {
+        } else if (auto* group = ComponentCast<const CanvasGroup>(part)) {
             if (!group->IsBlockingRaycasts()) state.blocks = false;
-        } else if (dynamic_cast<const RectMask2D*>(part)) {
+        } else if (ComponentCast<const RectMask2D>(part)) {
             masked = true;
         }
     }
@@ -343,7 +590,7 @@ void Canvas::RaycastObject(SceneObject& object, RayState state, const Ray& ray, 
     if (masked && rect && !(rect->TryRayToLocal(ray, local, distance) && rect->_rect.Contains(local))) return;
     if (rect) {
         for (auto& component : object.GetAllComponents()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->IsRaycastTarget()) continue;
             if (!rect->TryRayToLocal(ray, local, distance) || !rect->_rect.Contains(local)) continue;
             if (!graphic->IsRaycastLocationValid(local)) continue;
@@ -375,6 +622,8 @@ void Canvas::OnActivated() {
     // The first layout covers the screen, so that a canvas made in code can still become a world-space one first.
     _layoutDirty = true;
     _fillDirty = true;
+    _needsSync = true;
+    _meshEpoch = NextMeshEpoch();
 }
 
 void Canvas::OnDeactivated() {

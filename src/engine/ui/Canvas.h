@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,14 @@
 // that world space below it is screen pixels; it must be a root object. A world-space canvas is placed by its
 // Transform, its size is its rectangle's size delta, and its list holds world positions.
 //
-// Nothing is redone for a canvas that did not change. Each frame (`Canvases`) it compares a signature of its active
-// objects (which, in what order, under whom) and of their Transforms' versions with the last one: a new structure,
-// a changed rectangle or layout setting, a new screen or scale runs the layout pass; anything moved, or a graphic,
-// canvas group or mask that changed, refills the draw list (in hierarchy order, children after their parent). The
-// list's `version` grows with each fill, so the renderer uploads it again only then.
+// Nothing is redone for a canvas that did not change, and a change redoes only its own branch. Each child of the
+// canvas's object heads a branch with its own stretch of the draw list. Each frame (`Canvases`) the canvas compares
+// the change numbers of its object and of each branch (`SceneObject::GetStructureVersion`, `GetSubtreeVersion`)
+// with those it last saw: a new or changed structure, a changed rectangle or layout setting runs the layout pass of
+// that branch (a new screen or scale, or a layout group on the canvas's own object, that of the whole canvas);
+// anything moved, or a graphic, canvas group or mask that changed, refills that branch's stretch (in hierarchy
+// order, children after their parent). The list's `version` grows with each fill, so the renderer uploads it again
+// only then.
 //
 // Draw clipping (`RectMask2D`) works in screen pixels and so on overlay canvases only; masks clip ray casts on every
 // canvas. A canvas inside another adds nothing of its own: its elements belong to the outer one.
@@ -48,6 +52,9 @@ struct EnumNames<CanvasRenderMode> {
 struct CanvasStats {
     uint64_t layouts = 0;
     uint64_t fills = 0;
+    // Of those, the branches laid out and filled again: all of them for a whole pass.
+    uint64_t branchLayouts = 0;
+    uint64_t branchFills = 0;
 };
 
 class Canvas final : public Component {
@@ -83,8 +90,11 @@ public:
     void Update();
     // Runs the layout pass when something changed it (as `RectTransform::GetRect` does before it reads).
     void EnsureLayout();
+    // The whole canvas, or only the branch that holds `changed`, is laid out or filled again.
     void MarkLayoutDirty();
+    void MarkLayoutDirty(const SceneObject& changed);
     void MarkFillDirty() { _fillDirty = true; }
+    void MarkFillDirty(const SceneObject& changed);
 
     // Ray casts
     // The ray through a screen point into this canvas: straight into the screen for an overlay canvas, from the
@@ -115,21 +125,53 @@ private:
     struct RayState {
         bool blocks = true;
     };
-    struct Signature {
-        uint64_t structure = 0;
-        uint64_t motion = 0;
+    // A child of the canvas's object and what it drew: its stretch of the draw list and its commands, whose first
+    // indices count from the stretch's first index. The canvas's own graphics come first, in a branch of their own
+    // (`head` null).
+    struct Branch {
+        SceneObject* head = nullptr;
+        uint64_t structureVersion = 0;
+        uint64_t subtreeVersion = 0;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        std::vector<DrawCommand2D> commands;
+        // Where a refill put the branch's new geometry in `_refills`, while the list is brought up to date.
+        size_t refillVertex = 0;
+        size_t refillIndex = 0;
+        size_t refillVertexCount = 0;
+        size_t refillIndexCount = 0;
+        bool refilled = false;
+        bool layoutDirty = true;
+        bool fillDirty = true;
     };
 
     [[nodiscard]] bool IsOverlay() const { return _renderMode == CanvasRenderMode::Overlay; }
-    [[nodiscard]] Signature ComputeSignature() const;
-    static void AddToSignature(const SceneObject& object, Signature& signature);
+    [[nodiscard]] static uint64_t NextMeshEpoch();
     // An overlay canvas covers the screen: sets its rectangle and Transform from the screen and the scale.
     void DriveScreenRect();
+    // Brings the branches and their flags up to date with the change numbers; cheap when nothing changed.
+    void ScanChanges();
+    // Matches the branches to the object's active children; false when they were already the same, in order.
+    bool SyncBranches();
+    // The branch headed by the child of the canvas's object above `changed`; null for the object itself or outside.
+    [[nodiscard]] Branch* FindBranch(const SceneObject& changed);
+    [[nodiscard]] bool HasOwnLayoutController() const;
     void RunLayout();
+    void RunBranchLayouts();
     void Fill();
-    void FillObject(SceneObject& object, DrawState state);
-    void PopulateGraphic(Graphic& graphic, const RectTransform& rect, const DrawState& state);
-    void MergeCommands();
+    // What the canvas's own object passes down to its branches; false when nothing below it shows.
+    bool EnterObject(SceneObject& object, DrawState& state, const RectTransform*& rect) const;
+    void FillObject(DrawList2D& list, SceneObject& object, DrawState state);
+    // Draws the object's own graphics into `list` (none: only their offsets for what lies below).
+    void FillOwnGraphics(DrawList2D* list, SceneObject& object, const RectTransform& rect, DrawState& state);
+    void PopulateGraphic(DrawList2D& list, Graphic& graphic, const RectTransform& rect, const DrawState& state);
+    // Writes the refilled branches into the list: in place when every one kept its size, else by a new list.
+    void ApplyRefills(bool reordered);
+    void CopyBranch(const DrawList2D& from, size_t fromVertex, size_t fromIndex, size_t vertexCount, size_t indexCount,
+                    DrawList2D& to, size_t toVertex, size_t toIndex);
+    void GatherCommands();
     void RaycastObject(SceneObject& object, RayState state, const Ray& ray, glm::vec2 screenPoint,
                        std::vector<RaycastResult>& results);
     [[nodiscard]] bool IsNested() const;
@@ -139,7 +181,19 @@ private:
     float _scaleFactor = 1;
     DrawList2D _drawList;
     CanvasStats _stats;
-    Signature _signature;
+    std::vector<Branch> _branches;
+    std::unordered_map<const SceneObject*, size_t> _branchOf;
+    DrawList2D _refills;   // the geometry of the branches refilled this update
+    DrawList2D _composed;  // the next list, when branches changed size or order
+    std::vector<SceneObject*> _heads;
+    uint64_t _seenStructure = 0;
+    uint64_t _seenSubtree = 0;
+    // What the graphics drew is theirs to reuse while it stays this canvas's and this scale's.
+    uint64_t _meshEpoch = 0;
+    float _meshPixelsPerUnit = 0;
+    bool _needsSync = true;
+    bool _branchesReordered = false;
+    bool _branchesDirty = false;
     glm::vec2 _drivenScreen{0};
     float _drivenScale = 0;
     Canvases* _canvases = nullptr;  // while this is registered there

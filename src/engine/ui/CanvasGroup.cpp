@@ -47,7 +47,7 @@ void CanvasGroup::OnDeactivated() {
 }
 
 void CanvasGroup::MarkChanged() {
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty(GetObject());
 }
 
 }  // namespace Engine

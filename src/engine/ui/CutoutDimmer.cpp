@@ -54,6 +54,23 @@ void CutoutDimmer::SetCornerRadius(float radius) {
     SetVerticesDirty();
 }
 
+CutoutDimmer::WindowState CutoutDimmer::StateOf(const RectTransform* window) {
+    if (!window || !window->IsActiveAndEnabled()) return {};
+    return {window->GetTransform().GetVersion(), window->GetRect().size, true};
+}
+
+void CutoutDimmer::OnFrame() {
+    bool changed = _seenWindows.size() != _windows.size();
+    _seenWindows.resize(_windows.size());
+    for (size_t i = 0; i < _windows.size(); ++i) {
+        WindowState state = StateOf(_windows[i].TryGet());
+        if (state == _seenWindows[i]) continue;
+        _seenWindows[i] = state;
+        changed = true;
+    }
+    if (changed) SetVerticesDirty();
+}
+
 void CutoutDimmer::GetWindows(std::vector<Rect>& windows) const {
     windows.clear();
     const RectTransform& own = GetRectTransform();

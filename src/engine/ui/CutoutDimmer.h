@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -10,8 +11,9 @@
 // the view below shows and presses pass; elsewhere the layer takes the presses. A window is the rectangle of another
 // element (its corners' bounds in the layer's space, so a rotated element cuts its bounds, and one scaled to nothing
 // cuts none) or a rectangle of the screen in pixels. Windows may round their corners; rounded windows should not
-// overlap one another's corners. A window that moves in the same canvas redraws the layer by itself; after moving
-// one that lies elsewhere, call `SetVerticesDirty`.
+// overlap one another's corners. A window element that moves, changes size or comes and goes redraws the layer by
+// itself by the end of the frame (the layer looks at its windows each frame); whatever else moves a window (a camera
+// under a world-space element, say) calls `SetVerticesDirty`.
 namespace Engine {
 
 class RectTransform;
@@ -36,13 +38,26 @@ public:
     void Populate(DrawList2D& list, const Rect& rect) override;
     [[nodiscard]] bool IsRaycastLocationValid(glm::vec2 localPoint) const override;
 
+protected:
+    void OnFrame() override;
+
 private:
+    // What a window element looked like when the layer was last drawn.
+    struct WindowState {
+        uint64_t version = 0;
+        glm::vec2 size{0};
+        bool active = false;
+        bool operator==(const WindowState&) const = default;
+    };
+
+    [[nodiscard]] static WindowState StateOf(const RectTransform* window);
     [[nodiscard]] float GetRadius(const Rect& window) const;
     [[nodiscard]] bool IsInWindow(glm::vec2 point, const Rect& window) const;
     [[nodiscard]] bool IsInAnyWindow(glm::vec2 point) const;
 
     std::vector<Ref<RectTransform>> _windows;
     std::vector<Rect> _screenWindows;
+    std::vector<WindowState> _seenWindows;
     float _cornerRadius = 0;
     // Scratch for drawing and ray tests, kept so that they do not allocate.
     mutable std::vector<Rect> _holes;

@@ -26,11 +26,12 @@ bool Graphic::IsRaycastLocationValid(glm::vec2 localPoint) const {
 }
 
 void Graphic::SetVerticesDirty() {
-    if (Canvas* canvas = GetCanvas()) canvas->MarkFillDirty();
+    _mesh.valid = false;
+    if (Canvas* canvas = GetCanvas()) canvas->MarkFillDirty(GetObject());
 }
 
 void Graphic::SetLayoutDirty() {
-    if (Canvas* canvas = GetCanvas()) canvas->MarkLayoutDirty();
+    if (Canvas* canvas = GetCanvas()) canvas->MarkLayoutDirty(GetObject());
 }
 
 void Graphic::OnActivated() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
+#include "engine/render/DrawList2D.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
@@ -10,14 +13,15 @@
 //
 // The canvas calls `Populate` when it refills its draw list. A graphic appends its triangles there (through a
 // `MeshWriter`) in its own space, the rectangle's pivot at the origin, with its colour packed by `PackColour`, and
-// adds only commands of its own. The canvas then moves the new vertices into canvas space, fades them by the canvas
+// adds only commands of its own. The canvas keeps what it wrote and draws that again, moved to where the graphic now
+// stands, until the graphic calls `SetVerticesDirty`, its rectangle changes or the canvas's scale does; Populate must
+// therefore read nothing else that changes. The canvas moves the vertices into canvas space, fades them by the canvas
 // groups above, greys them under a disabled control and gives the new commands the clip rectangle of the masks above.
 // A graphic that changes how it looks calls `SetVerticesDirty`; one whose size for layouts changed, `SetLayoutDirty`.
 namespace Engine {
 
 class Canvas;
 class RectTransform;
-struct DrawList2D;
 
 class Graphic : public Component {
 public:
@@ -58,8 +62,19 @@ protected:
     void OnDeactivated() override;
 
 private:
+    friend class Canvas;
+
+    // What `Populate` wrote last, in the graphic's own space, and for which rectangle and canvas scale.
+    struct Mesh {
+        DrawList2D list;
+        Rect rect;
+        uint64_t epoch = 0;
+        bool valid = false;
+    };
+
     glm::vec4 _colour{1, 1, 1, 1};
     bool _raycastTarget = true;
+    Mesh _mesh;
 };
 
 }  // namespace Engine

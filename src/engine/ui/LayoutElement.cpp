@@ -58,7 +58,7 @@ void LayoutElement::OnDeactivated() {
 }
 
 void LayoutElement::MarkChanged() {
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkLayoutDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkLayoutDirty(GetObject());
 }
 
 }  // namespace Engine

@@ -65,7 +65,7 @@ void LayoutGroup::OnDeactivated() {
 }
 
 void LayoutGroup::MarkChanged() {
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkLayoutDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkLayoutDirty(GetObject());
 }
 
 // --- The layout pass -------------------------------------------------------------------------------------------

@@ -11,7 +11,8 @@ namespace Engine {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     if (Canvas* canvas = rect.GetCanvas()) {
-        canvas->MarkLayoutDirty();
+        // Only the branch that holds it depends on it.
+        canvas->MarkLayoutDirty(rect.GetObject());
         canvas->EnsureLayout();
         return;
     }
@@ -24,7 +25,7 @@ LayoutSizes LayoutRebuilder::GetLayoutSizes(const SceneObject& object, RectAxis 
     int priorities[3] = {0, 0, 0};
     bool given[3] = {false, false, false};
     for (auto& component : object.GetAllComponents()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        auto* element = ComponentCast<const ILayoutElement>(component.get());
         if (!element || !component->IsActiveAndEnabled()) continue;
         LayoutSizes sizes = element->GetLayoutSizes(axis);
         int priority = element->GetLayoutPriority();
@@ -48,7 +49,10 @@ LayoutSizes LayoutRebuilder::GetLayoutSizes(const SceneObject& object, RectAxis 
 }
 
 void LayoutRebuilder::LayOut(RectTransform& root) {
-    SceneObject& object = root.GetObject();
+    LayOut(root.GetObject());
+}
+
+void LayoutRebuilder::LayOut(SceneObject& object) {
     UpdateRects(object);
     for (RectAxis axis : {RectAxis::Horizontal, RectAxis::Vertical}) {
         CalculateInputs(object, axis);
@@ -68,7 +72,7 @@ void LayoutRebuilder::CalculateInputs(SceneObject& object, RectAxis axis) {
         if (child->IsActiveInHierarchy()) CalculateInputs(*child, axis);
     }
     for (auto& component : object.GetAllComponents()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        auto* element = ComponentCast<ILayoutElement>(component.get());
         if (element && component->IsActiveAndEnabled()) element->CalculateLayoutInput(axis);
     }
 }
@@ -76,7 +80,7 @@ void LayoutRebuilder::CalculateInputs(SceneObject& object, RectAxis axis) {
 void LayoutRebuilder::ApplyControllers(SceneObject& object, RectAxis axis) {
     if (auto* rect = object.GetComponent<RectTransform>()) rect->UpdateRect();
     for (auto& component : object.GetAllComponents()) {
-        auto* controller = dynamic_cast<ILayoutController*>(component.get());
+        auto* controller = ComponentCast<ILayoutController>(component.get());
         if (controller && component->IsActiveAndEnabled()) controller->SetLayout(axis);
     }
     for (auto& child : object.GetChildren()) {

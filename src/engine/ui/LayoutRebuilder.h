@@ -23,6 +23,7 @@ public:
 
     // The pass over the branch below `root`; used by the canvas.
     static void LayOut(RectTransform& root);
+    static void LayOut(SceneObject& root);
 
 private:
     static void UpdateRects(SceneObject& object);

@@ -15,7 +15,7 @@ void RectMask2D::OnDeactivated() {
 }
 
 void RectMask2D::MarkChanged() {
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty(GetObject());
 }
 
 }  // namespace Engine

@@ -76,7 +76,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     SetLocalXY(_reference + position);
     // A layout group that places this element puts it back at its next pass.
     for (auto& component : parent->GetObject().GetAllComponents()) {
-        if (dynamic_cast<const ILayoutController*>(component.get()) && component->IsActiveAndEnabled()) {
+        if (ComponentCast<const ILayoutController>(component.get()) && component->IsActiveAndEnabled()) {
             MarkLayoutDirty();
             break;
         }
@@ -197,7 +197,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 // --- Layout ----------------------------------------------------------------------------------------------------
 
 void RectTransform::MarkLayoutDirty() {
-    if (Canvas* canvas = GetCanvas()) canvas->MarkLayoutDirty();
+    if (Canvas* canvas = GetCanvas()) canvas->MarkLayoutDirty(GetObject());
 }
 
 void RectTransform::OnActivated() {
@@ -246,9 +246,9 @@ void RectTransform::Refresh() const {
     bool moved = false;
     for (SceneObject* object = &GetObject(); object; object = object->GetParent()) {
         for (auto& component : object->GetAllComponents()) {
-            if (auto* found = dynamic_cast<Canvas*>(component.get())) {
+            if (auto* found = ComponentCast<Canvas>(component.get())) {
                 if (found->IsActiveAndEnabled()) canvas = found;
-            } else if (auto* rect = dynamic_cast<const RectTransform*>(component.get())) {
+            } else if (auto* rect = ComponentCast<const RectTransform>(component.get())) {
                 if (rect->_placed && rect->_placedIn != rect->GetParentRect()) moved = true;
             }
         }

@@ -12,7 +12,7 @@ void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;
     if (!interactable) SetPressed(false);
     // It greys out or comes back.
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty(GetObject());
 }
 
 bool Selectable::IsInteractableInHierarchy() const {
@@ -30,12 +30,12 @@ void Selectable::OnPointerUp(PointerEventData& data) {
 }
 
 void Selectable::OnActivated() {
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty(GetObject());
 }
 
 void Selectable::OnDeactivated() {
     SetPressed(false);
-    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty();
+    if (Canvas* canvas = Canvas::FindFor(GetObject())) canvas->MarkFillDirty(GetObject());
 }
 
 void Selectable::SetPressed(bool pressed) {

@@ -160,6 +160,39 @@ TEST_F(SceneTests, TransformsFollowTheirParents) {
     EXPECT_EQ(scene.FindObject("child"), &child);
 }
 
+TEST_F(SceneTests, ABranchsChangeNumbersGrowWithEveryChangeBelowAndOnlyThere) {
+    Scene& scene = scenes.CreateScene("Test");
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& branch = scene.CreateObject("branch", &root);
+    SceneObject& leaf = scene.CreateObject("leaf", &branch);
+    SceneObject& other = scene.CreateObject("other", &root);
+    struct Seen {
+        uint64_t structure, subtree;
+    };
+    auto seen = [](const SceneObject& object) {
+        return Seen{object.GetStructureVersion(), object.GetSubtreeVersion()};
+    };
+    // Which of root, branch and other changed their structure and subtree numbers.
+    auto expectChanged = [&](auto change, bool structure, bool otherToo, const char* what) {
+        Seen rootBefore = seen(root);
+        Seen branchBefore = seen(branch);
+        Seen otherBefore = seen(other);
+        change();
+        EXPECT_GT(root.GetSubtreeVersion(), rootBefore.subtree) << what;
+        EXPECT_GT(branch.GetSubtreeVersion(), branchBefore.subtree) << what;
+        EXPECT_EQ(root.GetStructureVersion() > rootBefore.structure, structure) << what;
+        EXPECT_EQ(branch.GetStructureVersion() > branchBefore.structure, structure) << what;
+        EXPECT_EQ(other.GetSubtreeVersion() > otherBefore.subtree, otherToo) << what;
+    };
+    expectChanged([&] { leaf.GetTransform().SetLocalPosition({1, 2, 3}); }, false, false, "a leaf moved");
+    expectChanged([&] { leaf.SetActive(false); }, true, false, "a leaf deactivated");
+    expectChanged([&] { leaf.SetActive(true); }, true, false, "a leaf activated");
+    expectChanged([&] { scene.CreateObject("sibling", &branch); }, true, false, "a child added");
+    expectChanged([&] { leaf.SetAsLastSibling(); }, true, false, "an order changed");
+    expectChanged([&] { other.SetParent(&branch); }, true, true, "a branch adopted");
+    expectChanged([&] { root.GetTransform().SetLocalScale({2, 2, 2}); }, false, true, "the root scaled");
+}
+
 TEST_F(SceneTests, ALoadIsHeldAtNineTenthsUntilAllowedAndASingleLoadUnloadsTheRest) {
     std::vector<std::string> built;
     scenes.SetSceneBuilder([&](Scene& scene) {

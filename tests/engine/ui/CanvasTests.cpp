@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UiTestFixture.h"
@@ -133,6 +136,86 @@ TEST_F(CanvasTests, AnUnchangedCanvasRebuildsNothingAndEachChangeRedoesOnlyWhatI
     EXPECT_EQ(CountVertices(canvas.GetDrawList(), PackColour(Red)), 0);
     EXPECT_EQ(CountVertices(other.GetDrawList(), PackColour(Red)), 4);
     EXPECT_EQ(other.GetStats().layouts, otherBefore.layouts + 1);
+}
+
+// What a list draws, triangle corner by triangle corner, with each command's page and clip: two lists that draw
+// the same give the same, however their vertices are numbered.
+struct DrawnCorner {
+    glm::vec3 position;
+    glm::vec2 uv;
+    uint32_t colour;
+    const TexturePage* page;
+    glm::ivec4 clip;
+    bool operator==(const DrawnCorner&) const = default;
+};
+std::vector<DrawnCorner> Drawn(const DrawList2D& list) {
+    std::vector<DrawnCorner> corners;
+    for (const DrawCommand2D& command : list.commands) {
+        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            const Vertex2D& vertex = list.vertices[list.indices[i]];
+            corners.push_back({vertex.position, vertex.uv, vertex.colour, command.page, command.clip});
+        }
+    }
+    return corners;
+}
+
+TEST_F(CanvasTests, AChangeRedoesOnlyItsBranchAndTheListDrawsWhatAWholeFillWould) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    std::vector<Image*> heads;
+    for (int i = 0; i < 5; ++i) {
+        RectTransform& row = MakeBox(canvas.GetObject(), "Row" + std::to_string(i), {0, 100.0f * i}, {400, 80});
+        row.GetObject().AddComponent<HorizontalLayoutGroup>();
+        Image& left = MakeImage(row.GetObject(), "Left", {0, 0}, {0, 0});
+        left.SetColour({0.2f * i, 0, 0, 1});
+        MakeImage(row.GetObject(), "Right", {0, 0}, {0, 0}).SetColour({0, 0.2f * i, 0, 1});
+        heads.push_back(&left);
+    }
+    Frame();
+    auto expectSameAsAWholeFill = [&](const char* after) {
+        std::vector<DrawnCorner> partial = Drawn(canvas.GetDrawList());
+        canvas.MarkFillDirty();
+        canvas.Update();
+        EXPECT_EQ(partial, Drawn(canvas.GetDrawList())) << after;
+    };
+    CanvasStats before = canvas.GetStats();
+
+    // A colour in one branch refills that branch alone, in place.
+    heads[1]->SetColour(Red);
+    Frame();
+    EXPECT_EQ(canvas.GetStats().branchFills, before.branchFills + 1);
+    EXPECT_EQ(canvas.GetStats().layouts, before.layouts);
+    expectSameAsAWholeFill("a colour");
+
+    // A size in one branch lays out that branch alone.
+    before = canvas.GetStats();
+    heads[2]->GetObject().GetParent()->GetComponent<RectTransform>()->SetSizeDelta({800, 80});
+    Frame();
+    EXPECT_EQ(canvas.GetStats().branchLayouts, before.branchLayouts + 1);
+    EXPECT_EQ(canvas.GetStats().branchFills, before.branchFills + 1);
+    expectSameAsAWholeFill("a size");
+
+    // More vertices in a middle branch, a branch moved last, one gone and one new: the list is put together anew.
+    heads[2]->SetCornerRadius(20);
+    Frame();
+    expectSameAsAWholeFill("a rounded corner");
+    heads[0]->GetObject().GetParent()->SetAsLastSibling();
+    Frame();
+    expectSameAsAWholeFill("a new order");
+    heads[3]->GetObject().GetParent()->SetActive(false);
+    MakeImage(canvas.GetObject(), "Late", {0, 600}, {50, 50}).SetColour(Blue);
+    Frame();
+    EXPECT_EQ(CountVertices(canvas.GetDrawList(), PackColour({0.6f, 0, 0, 1})), 0);
+    EXPECT_EQ(CountVertices(canvas.GetDrawList(), PackColour(Blue)), 4);
+    expectSameAsAWholeFill("a branch gone and one new");
+
+    // A move deep inside a branch refills it; nothing changed redoes nothing.
+    heads[4]->GetTransform().SetLocalPosition(heads[4]->GetTransform().GetLocalPosition() + glm::vec3(0, 5, 0));
+    Frame();
+    expectSameAsAWholeFill("a move");
+    before = canvas.GetStats();
+    Frame(3);
+    EXPECT_EQ(canvas.GetStats().fills, before.fills);
+    EXPECT_EQ(canvas.GetStats().layouts, before.layouts);
 }
 
 TEST_F(CanvasTests, CanvasGroupsFadeTheirBranchAndNestedGroupsMultiply) {
