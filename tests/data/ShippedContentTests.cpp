@@ -49,6 +49,7 @@
 #include "framework/startup/ScenesSettings.h"
 #include "loop/launch/GameLaunch.h"
 #include "loop/level/LevelsList.h"
+#include "services/bramblet/TVConfig.h"
 #include "support/fixtures/TestApplication.h"
 #include "ui/rewards/GradeAnimationSettings.h"
 #include "ui/rewards/RewardAnimationSettings.h"
@@ -69,7 +70,7 @@ using RegisteredSettings =
                RewardForKillSettings, LevelPartTemplates, UnitTemplates, SpawnerTemplates, RewardTemplates,
                BuildingTemplates, UiLayerBridges, LevelCellLightningSettings, VfxSettings, InputSettings, LayerMaskes,
                MovementAnimationSettings, GameSoundSettings, CardElementSettings, LevelsList, VfxTypeEditor,
-               RewardAnimationSettings, GradeAnimationSettings>;
+               RewardAnimationSettings, GradeAnimationSettings, Tarvell::Bramblet::TVConfig>;
 
 // Settings files whose screens are not in the game yet, so no type reads them. Each leaves this list when its type
 // is registered (the test says so).

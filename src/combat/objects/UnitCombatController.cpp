@@ -1,6 +1,7 @@
 #include "combat/objects/UnitCombatController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "combat/ecs/TargetCandidates.h"
@@ -117,12 +118,18 @@ void UnitCombatController::SimulateTime(double seconds, bool) {
         rates.clear();
         times.clear();
         for (LevelCell* target : targets) {
-            const EnemyCombatController* enemy = _enemyCombatControllerTable->Get(target->GetEntityObject()).TryGet();
+            Engine::SceneObject* object = target->GetEntityObject();
+            const EnemyCombatController* enemy = _enemyCombatControllerTable->Get(object).TryGet();
             const Entity* entity = target->GetEntity();
-            float rate =
-                enemy && entity
-                    ? _unitDamageCalculator->GetDamageValue(tier, entity->GetTier(), enemy->GetEnemyType()) * amplifier
-                    : 0.0f;
+            float rate = 0.0f;
+            // Only a health can fall: an object without one would take the whole span target after target, once for
+            // every step it lasts, and never die.
+            if (enemy && entity && _healthTable->Has(object))
+                rate =
+                    _unitDamageCalculator->GetDamageValue(tier, entity->GetTier(), enemy->GetEnemyType()) * amplifier;
+            // A damage that is no finite positive number (a supporter taking more than it gives, a tier so high that
+            // the damage overflows) does nothing rather than write garbage into a health.
+            if (!(rate > 0) || !std::isfinite(rate)) rate = 0.0f;
             rates.push_back(rate);
             // What takes no damage lasts for ever.
             times.push_back(rate > 0 ? GetHealth(*target) / rate : std::numeric_limits<float>::infinity());
@@ -136,19 +143,23 @@ void UnitCombatController::SimulateTime(double seconds, bool) {
         const bool allWithin = std::all_of(times.begin(), times.end(), [limit](float time) { return time <= limit; });
         const double step = allWithin ? static_cast<double>(longest) : limit;
 
+        bool killed = false;
         for (size_t i = 0; i < targets.size(); ++i) {
             Engine::SceneObject* object = targets[i]->GetEntityObject();
             if (rates[i] <= 0 || _deathMarkTable->Has(object)) continue;
             Health* health = _healthTable->Get(object).TryGet();
             if (!health) continue;
             // A target whose time is up is dead, whatever the rounding of its last share left.
-            health->SetCurrentValue(times[i] <= step ? 0.0f
-                                                     : health->GetCurrentValue() - rates[i] * static_cast<float>(step));
+            const bool dies = times[i] <= step;
+            health->SetCurrentValue(dies ? 0.0f : health->GetCurrentValue() - rates[i] * static_cast<float>(step));
+            killed = killed || dies;
         }
 
+        // A step that does not use up the span ends with a death, and the dead are passed over from then on, so the
+        // fight takes at most one step for each target within reach, however long the span. A step too short to
+        // shrink a long span (a target with next to no health left) still counts by its death.
         const double left = seconds - step;
-        // A span too long to shrink by the step ends the fight as surely as one used up.
-        if (!(left > 0) || !(left < seconds)) return;
+        if (!(left > 0) || !killed) return;
         seconds = left;
         side = nextSide;
     }

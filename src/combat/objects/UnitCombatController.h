@@ -20,8 +20,9 @@
 //
 // `SimulateTime` plays the fight out in closed form: the unit kills its main target and everything else its pattern
 // reaches, target after target, with the damage multiplier of its cell frozen at its start value, exactly as the live
-// damage would over the same span. A target left at no health without being marked destroyed counts as dead, and a
-// span that stops shrinking ends the fight, so the fight always ends.
+// damage would over the same span. A target left at no health without being marked destroyed counts as dead, and
+// what cannot lose health lasts for ever; every step that leaves time over ends with a death, so the fight takes at
+// most one step for each target within reach, however long the span.
 namespace Engine {
 template <class T>
 class Fields;

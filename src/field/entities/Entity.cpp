@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "field/grid/LevelCell.h"
+#include "field/saves/ISaveable.h"
 #include "utilities/tables/ComponentTable.h"
 
 namespace Gameplay {
@@ -24,6 +25,7 @@ void Entity::DescribeFields(Engine::Fields<Entity>& fields) {
 
 void Entity::OnCreated() {
     _ecsEntity = Engine::Ref<Engine::ConvertToEntity>(GetObject().GetComponent<Engine::ConvertToEntity>());
+    _saveDataCreator = Engine::Ref<ISaveable>(GetObject().GetComponent<ISaveable>());
 }
 
 void Entity::SetTier(int tier) {

@@ -24,6 +24,7 @@ class ComponentTable;
 
 namespace Gameplay {
 
+class ISaveable;
 class LevelCell;
 struct LayerMaskes;
 
@@ -42,6 +43,8 @@ public:
 
     // The object's entity-conversion marker; null when it has none.
     [[nodiscard]] Engine::ConvertToEntity* GetEcsEntity() const { return _ecsEntity.TryGet(); }
+    // The object's save-record creator; null when it has none.
+    [[nodiscard]] ISaveable* GetSaveDataCreator() const { return _saveDataCreator.TryGet(); }
 
     Engine::Event<> OnDispose;
     Engine::Event<int> OnTierChanged;
@@ -58,6 +61,7 @@ private:
     int _tier = 1;
     Engine::Ref<LevelCell> _levelCell;
     Engine::Ref<Engine::ConvertToEntity> _ecsEntity;
+    Engine::Ref<ISaveable> _saveDataCreator;
 };
 
 }  // namespace Gameplay

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -40,10 +41,13 @@ constexpr int NoBandAbove = std::numeric_limits<int>::max();
 // The share of a cycle after which the cart rolls out.
 constexpr float TrolleyShowProgress = 0.9f;
 
-int ClampToInt(double value) {
-    if (!(value > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (!(value < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
+// Whole cycles of a span in 64 bits: no absence, however long against however short a cycle, overflows the count.
+int64_t CountCycles(double seconds, double duration) {
+    double cycles = std::trunc(seconds / duration);
+    if (!(cycles > 0)) return 0;
+    if (!(cycles < static_cast<double>(std::numeric_limits<int64_t>::max())))
+        return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(cycles);
 }
 
 }  // namespace
@@ -198,9 +202,12 @@ Brennic::BigInteger Mine::SimulateTime(double seconds) {
     double away = std::nearbyint(seconds);
     double duration = GetMiningDuration();
     if (!(duration > 0)) return 0;
-    int cycles = ClampToInt(std::trunc(away / duration));
+    int64_t cycles = CountCycles(away, duration);
     _timer += static_cast<float>(std::trunc(std::fmod(away, duration)));
-    return GetIncome() * cycles;
+    // A balance row gone wrong may give a cycle a negative income; time away never takes coins.
+    Brennic::BigInteger income = GetIncome();
+    if (income < 0) return 0;
+    return income * cycles;
 }
 
 }  // namespace Gameplay

@@ -65,7 +65,8 @@ public:
     void Upgrade(int tier, const Brennic::BigInteger& cost, const glm::vec3& rewardTarget);
     // The coins earned over `seconds` away: whole cycles for an automated factory, whose timer keeps the whole
     // seconds left over (and may pass its cycle, which the next tick pays); nothing for a manual one, whose timer
-    // runs on so that the next tick finds the cycle waiting. Nothing at all for a span that is not positive.
+    // runs on so that the next tick finds the cycle waiting. Nothing at all for a span that is not positive, and never
+    // less than nothing.
     [[nodiscard]] Brennic::BigInteger SimulateTime(double seconds);
     // A cycle that waits when the factory changes state is paid at once: automating a full factory empties it.
     void StateChange();

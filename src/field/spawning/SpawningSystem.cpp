@@ -125,6 +125,15 @@ private:
     return static_cast<int32_t>(rounded);
 }
 
+// Whole spawn cycles in a span, in 64 bits; a cycle so short that the count would not fit is every spawn there is.
+[[nodiscard]] int64_t CountCycles(double seconds, double duration) {
+    double cycles = std::trunc(seconds / duration);
+    if (!(cycles > 0)) return 0;
+    if (!(cycles < static_cast<double>(std::numeric_limits<int64_t>::max())))
+        return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(cycles);
+}
+
 }  // namespace
 
 void SpawningSystem::Initialize() {
@@ -293,11 +302,13 @@ Engine::Task<> SpawningSystem::SimulateTimeTask(double seconds, bool firstLoadin
     // Time runs forward only, whatever the clock says.
     if (!(seconds > 0)) seconds = 0;
 
-    const float total = static_cast<float>(ToWholeSeconds(seconds + static_cast<double>(GetTimer())));
-    const float duration = GetTargetTimer();
+    // In double precision: a float counts a long absence only to the nearest 32 seconds or so, which would leave
+    // the clock at a remainder that no player waited for.
+    const double total = ToWholeSeconds(seconds + static_cast<double>(GetTimer()));
+    const double duration = GetTargetTimer();
     // With no duration at all every spawn is due, until one finds no room.
-    const int64_t cycles = duration > 0 ? static_cast<int64_t>(total / duration) : std::numeric_limits<int64_t>::max();
-    const float remainder = duration > 0 ? std::trunc(std::fmod(total, duration)) : 0.0f;
+    const int64_t cycles = duration > 0 ? CountCycles(total, duration) : std::numeric_limits<int64_t>::max();
+    const auto remainder = static_cast<float>(duration > 0 ? std::trunc(std::fmod(total, duration)) : 0.0);
 
     // Nothing else changes the field meanwhile, so once a spawn finds no room neither will the next.
     try {

@@ -25,8 +25,10 @@
 #include "framework/core/DebugSystem.h"
 #include "framework/events/GlobalEventsSystem.h"
 #include "loop/level/LevelProgress.h"
+#include "loop/saves/SaveLoadSystem.h"
 #include "loop/sound/SoundPlayer.h"
 #include "loop/state/GameStateController.h"
+#include "services/analytics/IAnalyticsManager.h"
 #include "ui/world/GameCanvasPlacementer.h"
 #include "utilities/assets/AssetLoader.h"
 
@@ -54,12 +56,15 @@ Engine::Task<> GameplayController::InitializeTask(bool firstLoading) {
 }
 
 Engine::Task<> GameplayController::RunInitialization(bool firstLoading) {
+    const int initialization = ++_initialization;
     _gameStateController->SetLevelInitialized(false);
     _gameStateController->SetCurrentState(GameplayStateType::Loading);
     _assetLoader->ClearListOfUsedObjects();
     ReportLevelStart(firstLoading);
 
     Engine::Ref<Level> levelRef = co_await _levelLoader->InitializeTask();
+    // The game ended between the exit and the level change: the old level's saves and values must not come back.
+    if (firstLoading && LevelProgress::IsLevelChangePending()) ResetLevelValues();
     co_await Engine::NextFrame();
 
     _levelGrid->Initialize();
@@ -69,7 +74,13 @@ Engine::Task<> GameplayController::RunInitialization(bool firstLoading) {
     co_await Engine::NextFrame();
 
     levelRef->NumberMines();
+    if (firstLoading) {
+        _saveLoadSystem->Initialize();
+        co_await _saveLoadSystem->LoadRestorePointTask(true);
+        if (IsSuperseded(initialization)) co_return;
+    }
     co_await _assetPreloadingSystem->PreloadPotentialLevelContent(levelRef.Get());
+    if (IsSuperseded(initialization)) co_return;
     _assetLoader->DisposeUnused();
     _ecsController->Initialize();
 
@@ -83,10 +94,20 @@ Engine::Task<> GameplayController::RunInitialization(bool firstLoading) {
 void GameplayController::ReportLevelStart(bool firstLoading) {
     Engine::Preferences& preferences = Engine::Application::Get().GetPreferences();
     if (!preferences.HasKey(FirstStartKey)) {
+        _analyticsManager->LevelStart(1);
         preferences.SetInt(FirstStartKey, 1);
         return;
     }
-    static_cast<void>(firstLoading);
+    if (!firstLoading) _analyticsManager->LevelStart(_levelLoader->GetCurrentLevel() + 1);
+}
+
+void GameplayController::ResetLevelValues() {
+    bool cleared = _saveLoadSystem->ClearData();
+    _softCurrencySystem->Reset();
+    _unitPurchaseSystem->Reset();
+    _unitsController->Reset();
+    _spawningSystem->Reset();
+    if (cleared) LevelProgress::SetLevelChangePending(false);
 }
 
 void GameplayController::Tick() {
@@ -106,14 +127,18 @@ void GameplayController::Tick() {
 }
 
 void GameplayController::LoadNextLevel() {
+    _analyticsManager->LevelFinish(true);
     _globalEventsSystem->Invoke(Brennic::GlobalEventType::LoadNextLevel);
     _ecsController->Dispose();
     _levelLoader->Unload();
+    bool cleared = _saveLoadSystem->ClearData();
     _inputSystem->Reset();
     _softCurrencySystem->Reset();
     _unitPurchaseSystem->Reset();
     _unitsController->Reset();
     _spawningSystem->Reset();
+    // Saves that could not be cleared leave the change due, for the next start to finish.
+    if (cleared) LevelProgress::SetLevelChangePending(false);
     _componentTablesCleaner->Clear();
     _vfxController->Reset();
     _levelCellLightningPools->ReturnAllToPool();

@@ -26,12 +26,14 @@ class ComponentTablesCleaner;
 class EcsController;
 class GameCanvasPlacementer;
 class GameStateController;
+class IAnalyticsManager;
 class InputSystem;
 class LevelCellLightningPools;
 class LevelGrid;
 class LevelLoader;
 class LevelProgress;
 class LevelReference;
+class SaveLoadSystem;
 class SoftCurrencySystem;
 class SoundPlayer;
 class SpawningSystem;
@@ -52,10 +54,15 @@ public:
 private:
     Engine::Task<> RunInitialization(bool firstLoading);
     void ReportLevelStart(bool firstLoading);
+    // The level-wide values a level change resets, and the level's saves cleared.
+    void ResetLevelValues();
+    // A later initialization has begun (the first load's restore fell back to a level change): this one stops.
+    [[nodiscard]] bool IsSuperseded(int initialization) const { return initialization != _initialization; }
 
     Engine::Inject<Brennic::GlobalEventsSystem> _globalEventsSystem;
     Engine::Inject<EcsController> _ecsController;
     Engine::Inject<GameStateController> _gameStateController;
+    Engine::Inject<SaveLoadSystem> _saveLoadSystem;
     Engine::Inject<LevelReference> _levelReference;
     Engine::Inject<LevelLoader> _levelLoader;
     Engine::Inject<LevelProgress> _levelProgress;
@@ -73,8 +80,10 @@ private:
     Engine::Inject<VfxController> _vfxController;
     Engine::Inject<LevelCellLightningPools> _levelCellLightningPools;
     Engine::Inject<SoundPlayer> _soundPlayer;
+    Engine::Inject<IAnalyticsManager> _analyticsManager;
 
     bool _mainUiViewHide = false;
+    int _initialization = 0;  // the number of the latest initialization begun
 };
 
 }  // namespace Gameplay

@@ -134,9 +134,12 @@
 #include "loop/level/LevelsList.h"
 #include "loop/modes/GameModeController.h"
 #include "loop/modes/ShopController.h"
+#include "loop/offline/AutomaticPlayingSystem.h"
+#include "loop/saves/SaveLoadSystem.h"
 #include "loop/sound/MusicPlayer.h"
 #include "loop/sound/SoundPlayer.h"
 #include "loop/state/GameStateController.h"
+#include "services/analytics/AnalyticsInformationProvider.h"
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/UnitStateEvents.h"
 #include "ui/rewards/GradeAnimationController.h"
@@ -192,6 +195,7 @@ Gameplay::RewardAnimationMarks& FindRewardAnimationMarks(Engine::Container& cont
 void GameplayInstaller::DescribeFields(Engine::Fields<GameplayInstaller>& fields) {
     fields.Add("gameCanvas", &GameplayInstaller::_gameCanvas);
     fields.Add("vfxParent", &GameplayInstaller::_vfxParent);
+    fields.Add("analyticsProvider", &GameplayInstaller::_analyticsProvider);
 }
 
 void GameplayInstaller::InstallBindings(Engine::Container& container) {
@@ -214,6 +218,9 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<EcsController>().AsSelf().Eager();
     container.Bind<EcsDi>().AsSelf().Eager();
     container.Bind<GameModeController>().AsSelf().As<IInitializable>().Eager();
+    container.Bind<SaveLoadSystem>().AsSelf().Eager();
+    // Eager, so that the end of the container always reaches it: a reward of the time away still held is paid then.
+    container.Bind<AutomaticPlayingSystem>().AsSelf().As<Engine::IDisposable>().Eager();
     container.Bind<AssetPreloadingSystem>().AsSelf();
     container.Bind<SoftCurrencySystem>().AsSelf().As<IInitializable>().Eager();
     container.Bind<UpgradeCurrencySystem>().AsSelf();
@@ -323,6 +330,8 @@ void GameplayInstaller::BindReferences(Engine::Container& container) {
     container.BindInstance(*_gameCanvas).AsSelf();
     if (!_vfxParent) throw Engine::ContentError("GameplayInstaller: the parent of the effects is not set");
     container.BindInstance(*_vfxParent).AsSelf();
+    if (!_analyticsProvider) throw Engine::ContentError("GameplayInstaller: the analytics provider is not set");
+    container.BindInstance(*_analyticsProvider).AsSelf();
 }
 
 void GameplayInstaller::BindSettings(Engine::Container& container) {

@@ -9,7 +9,8 @@
 // unchanged), the scene references, then the formulas. The framework's installers and the game's persistent values
 // come before it, in the kept root container. A settings file that is missing, or a scene reference that is not set,
 // stops the container with an error that names it.
-//     {"type": "GameplayInstaller", "gameCanvas": "GameCanvas", "vfxParent": "VfxParent"}
+//     {"type": "GameplayInstaller", "gameCanvas": "GameCanvas", "vfxParent": "VfxParent",
+//      "analyticsProvider": "AnalyticsProvider"}
 namespace Engine {
 template <class T>
 class Fields;
@@ -18,6 +19,7 @@ class Fields;
 namespace Gameplay {
 class GameCanvas;
 class VfxParent;
+class AnalyticsInformationProvider;
 }  // namespace Gameplay
 
 namespace Installers {
@@ -38,6 +40,7 @@ private:
 
     Engine::Ref<Gameplay::GameCanvas> _gameCanvas;
     Engine::Ref<Gameplay::VfxParent> _vfxParent;
+    Engine::Ref<Gameplay::AnalyticsInformationProvider> _analyticsProvider;
 };
 
 }  // namespace Installers

@@ -75,6 +75,7 @@
 #include "field/movement/MovableComponentProvider.h"
 #include "field/movement/ToolMovementController.h"
 #include "field/movement/UnitMovementController.h"
+#include "field/saves/SaveDataCreators.h"
 #include "field/spawning/SoftCurrencyAdsSpawner.h"
 #include "field/spawning/SoftCurrencySpawner.h"
 #include "field/spawning/SpawnerContent.h"
@@ -93,6 +94,20 @@
 #include "loop/level/LevelsList.h"
 #include "loop/sound/DestroySound.h"
 #include "loop/sound/SoundEvents.h"
+#include "services/ads/AdsInvoker.h"
+#include "services/analytics/AnalyticsInformationProvider.h"
+#include "services/bramblet/ABTestingManager.h"
+#include "services/bramblet/AdsManager.h"
+#include "services/bramblet/AnalyticsManager.h"
+#include "services/bramblet/GdprManager.h"
+#include "services/bramblet/I18nManager.h"
+#include "services/bramblet/LocalizedText.h"
+#include "services/bramblet/MmpManager.h"
+#include "services/bramblet/SettingManager.h"
+#include "services/bramblet/TVConfig.h"
+#include "services/bramblet/TVDataManager.h"
+#include "services/bramblet/TVManager.h"
+#include "services/installers/ServicesInstaller.h"
 #include "ui/animators/EnemyAnimatorController.h"
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/FanAnimation.h"
@@ -203,6 +218,14 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<SpecialResource>("SpecialResource");
     types.RegisterComponent<Unit>("Unit");
     types.RegisterComponent<RewardEntity>("RewardEntity");
+    types.RegisterComponent<EnvironmentSaveDataCreator>("EnvironmentSaveDataCreator");
+    types.RegisterComponent<SpawnerSaveDataCreator>("SpawnerSaveDataCreator");
+    types.RegisterComponent<ToolSaveDataCreator>("ToolSaveDataCreator");
+    types.RegisterComponent<UnitSaveDataCreator>("UnitSaveDataCreator");
+    types.RegisterComponent<CombatTargetSaveDataCreator>("CombatTargetSaveDataCreator");
+    types.RegisterComponent<MineSaveDataCreator>("MineSaveDataCreator");
+    types.RegisterComponent<BuildingSaveDataCreator>("BuildingSaveDataCreator");
+    types.RegisterComponent<RewardSaveDataCreator>("RewardSaveDataCreator");
     types.RegisterComponent<UnitMovementController>("UnitMovementController");
     types.RegisterComponent<ToolMovementController>("ToolMovementController");
     types.RegisterComponent<MovableComponentProvider>("MovableComponentProvider");
@@ -219,6 +242,21 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Installers::UtilitiesInstaller>("UtilitiesInstaller");
     types.RegisterSettings<Utilities::TimeLocalizationSettings>("TimeLocalizationSettings");
     types.RegisterComponent<Installers::GameplayInstaller>("GameplayInstaller");
+    types.RegisterComponent<Installers::ServicesInstaller>("ServicesInstaller");
+    types.RegisterComponent<AnalyticsInformationProvider>("AnalyticsInformationProvider");
+    types.RegisterComponent<AdsInvoker>("AdsInvoker");
+    types.RegisterSettings<Tarvell::Bramblet::TVConfig>("TVConfig");
+    types.RegisterComponent<Tarvell::Bramblet::TVManager>("TVManager");
+    types.RegisterComponent<Tarvell::Bramblet::AdsManager>("AdsManager");
+    types.RegisterComponent<Tarvell::Bramblet::AnalyticsManager>("AnalyticsManager");
+    types.RegisterComponent<Tarvell::Bramblet::TVDataManager>("TVDataManager");
+    types.RegisterComponent<Tarvell::Bramblet::GdprManager>("GdprManager");
+    types.RegisterComponent<Tarvell::Bramblet::I18nManager>("I18nManager");
+    types.RegisterComponent<Tarvell::Bramblet::LocalizedText>("LocalizedText");
+    types.RegisterComponent<Tarvell::Bramblet::MmpManager>("MmpManager");
+    types.RegisterComponent<Tarvell::Bramblet::AttributionPartner>("AttributionPartner");
+    types.RegisterComponent<Tarvell::Bramblet::ABTestingManager>("ABTestingManager");
+    types.RegisterComponent<Tarvell::Bramblet::SettingManager>("SettingManager");
     types.RegisterComponent<Installers::TutorialInstaller>("TutorialInstaller");
     types.RegisterSettings<MineBalanceSettings>("MineBalanceSettings");
     types.RegisterSettings<CardsBalanceSettings>("CardsBalanceSettings");

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/app/Application.h"
 #include "engine/core/Errors.h"
+#include "engine/storage/Preferences.h"
 #include "framework/progress/ProgressSystem.h"
 #include "framework/resources/SaturatingInt.h"
 #include "loop/level/LevelsList.h"
 
 namespace Gameplay {
+
+namespace {
+constexpr std::string_view LevelChangePendingKey = "LevelChangePending";
+}  // namespace
 
 int LevelProgress::GetCurrentLevelIndex() const {
     return Brennic::AddSaturated(_progressSystem->GetCurrentProgressLevel(), 1);
@@ -19,8 +25,21 @@ int LevelProgress::GetCurrentLevel() const {
 
 void LevelProgress::OpenNextLevel() {
     int current = GetCurrentLevel();
+    SetLevelChangePending(true);
     OnActivateLevelFinish.Invoke(GetCurrentLevelIndex());
     if (current + 1 < GetLevelsCount()) _progressSystem->OpenLevel(current + 1);
+}
+
+bool LevelProgress::IsLevelChangePending() {
+    return Engine::Application::Get().GetPreferences().HasKey(LevelChangePendingKey);
+}
+
+void LevelProgress::SetLevelChangePending(bool pending) {
+    Engine::Preferences& preferences = Engine::Application::Get().GetPreferences();
+    if (pending)
+        preferences.SetInt(LevelChangePendingKey, 1);
+    else if (preferences.HasKey(LevelChangePendingKey))
+        preferences.DeleteKey(LevelChangePendingKey);
 }
 
 void LevelProgress::LevelComplete() {

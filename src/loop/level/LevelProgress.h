@@ -26,8 +26,11 @@ public:
     [[nodiscard]] int GetCurrentLevel() const;
 
     // Announces `OnActivateLevelFinish` with the current level number, then opens the next level unless the current
-    // one is the last listed.
+    // one is the last listed. From here until the level change has cleared the level's saves, the change is marked
+    // as due, so that a game that ends in between finishes it on its next start.
     void OpenNextLevel();
+    [[nodiscard]] static bool IsLevelChangePending();
+    static void SetLevelChangePending(bool pending);
     // Announces `OnLevelComplete`.
     void LevelComplete();
     // Makes the level of 0-based `index`, kept inside the list, the current one, then announces `OnLevelComplete`.

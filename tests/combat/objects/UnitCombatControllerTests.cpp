@@ -124,6 +124,31 @@ TEST_F(UnitCombatControllerTests, AFightAwayEndsAlsoBesideATargetLeftAtNoHealthW
     EXPECT_EQ(CombatOf(unit).GetCombatTarget(), std::nullopt);
 }
 
+TEST_F(UnitCombatControllerTests, TenYearsAwayEndAfterOneStepATargetAndGoOnPastATargetWithNextToNoHealth) {
+    constexpr double TenYears = 10 * 365 * 24 * 3600.0;
+    // Something units attack that has no health to lose: it takes each step whole and never dies.
+    WriteContent("templates/scarecrow.json", R"({"name": "scarecrow", "components": [
+        {"type": "Entity", "_type": "CombatTarget"}, {"type": "EnemyCombatController", "EnemyType": "Simple"}]})");
+    {
+        SceneObject& unit = PutFighter("BeatsForward", {4, 4});
+        Put("scarecrow", {{4, 5}});
+        CombatOf(unit).ManualStart({4, 5});
+        CombatOf(unit).SimulateTime(TenYears, false);
+        EXPECT_EQ(CombatOf(unit).GetCombatTarget(), glm::ivec2(4, 5)) << "still at it when the time is up";
+    }
+    {
+        // A step as short as this one's is lost against ten years in double precision; the death still counts.
+        SceneObject& unit = PutFighter("BeatsForward", {2, 4});
+        SceneObject& scrap = PutTarget("zombie", {{2, 5}}, 1, 1e-30f);
+        SceneObject& next = PutTarget("zombie", {{1, 4}});
+        CombatOf(unit).ManualStart({2, 5});
+        CombatOf(unit).SimulateTime(TenYears, false);
+        EXPECT_TRUE(IsMarked(scrap));
+        EXPECT_TRUE(IsMarked(next)) << "the rest of the ten years went to the next target";
+        EXPECT_EQ(CombatOf(unit).GetCombatTarget(), std::nullopt);
+    }
+}
+
 TEST_F(UnitCombatControllerTests, TheCellSearchPassesOverMarkedObjectsAndAnswersItsOwnCellWhenItFindsNothing) {
     SceneObject& unit = PutFighter("BeatsForward", {4, 4});
     SceneObject& dead = PutTarget("zombie", {{4, 5}}, 1, 0.1f);

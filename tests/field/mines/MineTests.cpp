@@ -282,6 +282,21 @@ TEST_F(MineTests, TimeAwayBecomesWholeCyclesForAnAutomatedFactoryAndARunningTime
     EXPECT_EQ(announced, 1) << "the next tick finds the cycle waiting";
 }
 
+TEST_F(MineTests, TenYearsAwayCountEveryCycleAndACycleThatWouldTakeCoinsEarnsNothing) {
+    constexpr double TenYears = 10 * 365 * 24 * 3600.0;
+    Mine& automated = MakeFactory(1, 2);  // 60-second cycles
+    automated.GetState()->SetAutomated(true);
+    EXPECT_EQ(automated.SimulateTime(TenYears + 30), Brennic::BigInteger(7) * 5'256'000);
+    EXPECT_EQ(automated.GetTimer(), 30.0f);
+
+    mineBalanceSettings = ReadSettings<MineBalanceSettings>(R"({"DurationOfExtraction": [10.0, 20.0, 60.0],
+        "MaxTier": 25, "_incomes": [{"Type": "Water", "Income": "-7"}],
+        "_multipliers": [{"Type": "Water", "_elementsByTier": [{"Tier": [1, 25], "MultiplierValue": "1"}]}]})");
+    automated.SetTimer(0);
+    EXPECT_EQ(automated.SimulateTime(125.0), 0);
+    EXPECT_EQ(automated.GetTimer(), 5.0f) << "the time still counts";
+}
+
 TEST_F(MineTests, AFactoryWhoseIncomeCannotBeWorkedOutPaysNothingAndGoesOn) {
     Mine& mine = MakeFactory();
     mine.GetObject().GetComponent<SpecialResource>()->SetType(SpecialResourceType::Food);

@@ -298,6 +298,8 @@ TEST_F(SpawningSystemTests, TimeAwayReplaysTheFreeSpawnsWithinTheLimitAndKeepsTh
         {0.0, 2.5f, 20, false, 0, 2.0f, 0.0f},
         {35.0, 0.0f, 2, true, 2, 5.0f, 0.0f},
         {-50.0, 3.0f, 20, false, 0, 3.0f, 0.0f},
+        // Ten years: the limit stops the spawns, and the clock keeps the very seconds left over.
+        {10 * 365 * 24 * 3600.0, 3.0f, 2, true, 2, 3.0f, 0.0f},
     };
     spawningSettings.generalTimer = 10.0f;
     for (const Case& c : cases) {

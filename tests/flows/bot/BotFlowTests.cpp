@@ -1,9 +1,12 @@
 // The bot on the real first level: what it gets done in two minutes, that one seed gives one game, when it stops,
 // that a move the game refuses holds nothing up, and that a broken rule of play ends its run with the rule named.
+#include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -37,12 +40,12 @@ protected:
         if (!service) throw std::runtime_error("The game scene is not running");
         return *service;
     }
-
-    static int CountMade(const Bot& bot, const std::string& step) {
-        auto found = bot.GetMovesMade().find(step);
-        return found == bot.GetMovesMade().end() ? 0 : found->second;
-    }
 };
+
+int CountMade(const Bot& bot, const std::string& step) {
+    auto found = bot.GetMovesMade().find(step);
+    return found == bot.GetMovesMade().end() ? 0 : found->second;
+}
 
 // What happens to the game while the bot plays, at a moment of game time.
 Engine::Task<> FinishLevelAfter(Gameplay::LevelProgress* progress, double seconds) {
@@ -89,22 +92,37 @@ TEST_F(BotFlow, InTwoMinutesOnTheFirstLevelTheBotCollectsBuysUnpacksPlacesAndMer
 }
 
 // Through the pointer alone: the fight, the loot, the factories, the borders and the exit, with every rule kept.
-// About thirteen minutes of play, several minutes of running under the sanitizers: it runs when
-// GRIDFRONT_LONG_FLOWS is set.
-TEST_F(BotFlow, TheBotWinsTheFirstLevelThroughThePointerKeepingEveryRule) {
+// About twelve minutes of play, several minutes of running under the sanitizers: it runs when GRIDFRONT_LONG_FLOWS
+// is set, on the seed GRIDFRONT_BOT_SEED gives (1 by default), and records the minutes the level took.
+TEST(BotLongFlow, TheBotWinsTheFirstLevelThroughThePointerKeepingEveryRule) {
     if (!std::getenv("GRIDFRONT_LONG_FLOWS")) GTEST_SKIP() << "a long flow: set GRIDFRONT_LONG_FLOWS to run it";
-    Do("ready");
+    uint64_t seed = Driver::DefaultSeed;
+    if (const char* text = std::getenv("GRIDFRONT_BOT_SEED")) {
+        char* end = nullptr;
+        seed = std::strtoull(text, &end, 10);
+        ASSERT_TRUE(*text && !*end) << "GRIDFRONT_BOT_SEED is a whole number, not '" << text << "'";
+    }
+    LogCapture log;
+    ScratchFolder data;
+    Driver driver({.dataFolder = data.GetPath() / "data", .seed = seed});
+    CommandLoop commands(driver);
+    ASSERT_EQ(commands.Execute("ready"), R"({"ok":true})");
+    double start = driver.GetState()["time"].get<double>();
     Bot bot(driver);
     try {
         bot.Play(1800);
     } catch (const BrokenRuleError& broken) {
         FAIL() << broken.what();
     }
-    Json state = Ask("state");
+    Json state = driver.GetState();
     EXPECT_EQ(state["level"], 2) << "the exit of level 1 was opened within half an hour of play";
     EXPECT_GE(CountMade(bot, "open"), 3) << "a factory, the borders and the exit";
     EXPECT_GE(CountMade(bot, "pick up"), 10) << "the loot of the conquered";
     EXPECT_EQ(driver.GetErrorCount(), 0u);
+    double minutes = (state["time"].get<double>() - start) / 60;
+    ::testing::Test::RecordProperty("seed", std::to_string(seed));
+    ::testing::Test::RecordProperty("minutes", fmt::format("{:.1f}", minutes));
+    std::cout << fmt::format("Seed {}: level 1 won in {:.1f} minutes of play\n", seed, minutes);
 }
 
 TEST(BotDeterminism, OneSeedGivesOneGame) {

@@ -134,16 +134,30 @@ void Driver::Click(std::string_view name, glm::ivec2 cell) {
     pointer.BringIntoView(cell);
     const Engine::SceneObject* owner = pointer.GetOccupant(cell);
     if (!owner) throw Engine::InvalidOperationError(fmt::format("Nothing stands on the cell ({}, {})", cell.x, cell.y));
-    glm::vec2 position =
-        VisibleInterface(*_application).FindClickPoint(name, [owner](const Engine::SceneObject& button) {
-            for (const Engine::SceneObject* at = &button; at; at = at->GetParent()) {
-                if (auto* set = at->GetComponent<Gameplay::UiLayerBridge>()) {
-                    Gameplay::Entity* entity = set->GetEntity();
-                    return entity && &entity->GetObject() == owner;
-                }
+    auto isOwners = [owner](const Engine::SceneObject& button) {
+        for (const Engine::SceneObject* at = &button; at; at = at->GetParent()) {
+            if (auto* set = at->GetComponent<Gameplay::UiLayerBridge>()) {
+                Gameplay::Entity* entity = set->GetEntity();
+                return entity && &entity->GetObject() == owner;
             }
-            return false;
-        });
+        }
+        return false;
+    };
+    glm::vec2 position;
+    try {
+        position = VisibleInterface(*_application).FindClickPoint(name, isOwners);
+    } catch (const Engine::InvalidOperationError& refusal) {
+        // The cell is in view, but its object's control may lie beyond it, under a bar of the interface: a finger
+        // brings the object to the middle of the screen and looks again. When no scroll can, the first reason
+        // stands.
+        Engine::InvalidOperationError first = refusal;
+        try {
+            pointer.BringToMiddle(cell);
+        } catch (const Engine::InvalidOperationError&) {
+            throw first;
+        }
+        position = VisibleInterface(*_application).FindClickPoint(name, isOwners);
+    }
     Press(position);
     Release();
 }

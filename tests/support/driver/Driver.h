@@ -72,7 +72,7 @@ public:
     // frame.
     void Click(std::string_view name);
     // The same, for the button of that name among the controls of the object standing on `cell` (scrolled into
-    // view first).
+    // view first, and to the middle of the screen when its control lies out of sight beyond the cell).
     void Click(std::string_view name, glm::ivec2 cell);
 
     // The host's callbacks. `Back` runs one frame; pausing and resuming run none.

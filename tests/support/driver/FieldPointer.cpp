@@ -11,6 +11,8 @@
 #include "engine/core/Errors.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
 #include "field/grid/LevelCell.h"
 #include "field/grid/LevelGrid.h"
 #include "loop/state/GameStateController.h"
@@ -29,9 +31,21 @@ constexpr int SlideSteps = 8;
 constexpr int MaxScrolls = 12;
 constexpr double GlideSeconds = 0.4;
 constexpr double MaxEdgeScrollSeconds = 20.0;
+// How far from the middle of the screen a cell brought to the middle may lie: a cell and a half, in pixels.
+constexpr float MiddleTolerance = 130.0f;
+// A scroll that moves the view less than this has met an end of the level.
+constexpr float StillPixels = 1.0f;
 
 bool Contains(const std::vector<Gameplay::ObjectType>& types, Gameplay::ObjectType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// Whether any graphic of the interface lies under the point: the game gives a press there to the interface, so it
+// neither scrolls nor touches the field.
+bool IsUnderInterface(glm::vec2 point) {
+    std::vector<Engine::RaycastResult> results;
+    Engine::EventSystem::Get().RaycastAll(point, results);
+    return std::ranges::any_of(results, [](const Engine::RaycastResult& hit) { return hit.canvas && hit.object; });
 }
 
 }  // namespace
@@ -83,13 +97,20 @@ bool FieldPointer::IsReachable(glm::ivec2 cell) const {
     return point.x > 0 && point.x < width && point.y > GetBandBottom() && point.y < GetBandTop();
 }
 
-void FieldPointer::ScrollIntoView(glm::ivec2 cell) {
+bool FieldPointer::IsNearMiddle(glm::ivec2 cell) const {
+    float middle = (GetBandBottom() + GetBandTop()) * 0.5f;
+    return std::abs(GetScreenPoint(cell).y - middle) <= MiddleTolerance;
+}
+
+void FieldPointer::ScrollIntoView(glm::ivec2 cell, bool toMiddle) {
     auto* grid = GameProbe(_driver.GetApplication()).Find<Gameplay::LevelGrid>();
     auto* settings = GameProbe(_driver.GetApplication()).Find<Gameplay::InputSettings>();
-    for (int attempt = 0; attempt < MaxScrolls && !IsReachable(cell); ++attempt) {
+    auto isPlaced = [&] { return IsReachable(cell) && (!toMiddle || IsNearMiddle(cell)); };
+    for (int attempt = 0; attempt < MaxScrolls && !isPlaced(); ++attempt) {
         float middle = (GetBandBottom() + GetBandTop()) * 0.5f;
         float wanted = GetScreenPoint(cell).y;
-        // A press that neither clicks nor drags: on a cell in the middle of the band whose occupant is neither.
+        // A press that neither clicks nor drags: on a cell in the middle of the band whose occupant is neither, where
+        // no control lies over it (a factory's, say), as a finger avoids the buttons when it scrolls.
         const Gameplay::LevelCell* grip = nullptr;
         float best = 0;
         for (Gameplay::LevelCell* candidate : grid->GetCellList()) {
@@ -98,7 +119,9 @@ void FieldPointer::ScrollIntoView(glm::ivec2 cell) {
             Gameplay::ObjectType type = candidate->GetType();
             if (settings && (Contains(settings->ClickableTypes, type) || Contains(settings->MovableTypes, type)))
                 continue;
-            float distance = std::abs(GetScreenPoint(at).y - middle) + std::abs(static_cast<float>(at.x - 4)) * 4;
+            glm::vec2 point = GetScreenPoint(at);
+            if (IsUnderInterface(point)) continue;
+            float distance = std::abs(point.y - middle) + std::abs(static_cast<float>(at.x - 4)) * 4;
             if (!grip || distance < best) {
                 grip = candidate;
                 best = distance;
@@ -114,6 +137,7 @@ void FieldPointer::ScrollIntoView(glm::ivec2 cell) {
             _driver.Move(from + (to - from) * (static_cast<float>(step) / SlideSteps));
         _driver.Release();
         _driver.Wait(GlideSeconds);
+        if (toMiddle && IsReachable(cell) && std::abs(GetScreenPoint(cell).y - wanted) < StillPixels) break;
     }
     if (!IsReachable(cell))
         throw Engine::InvalidOperationError(
@@ -122,7 +146,7 @@ void FieldPointer::ScrollIntoView(glm::ivec2 cell) {
 
 void FieldPointer::Tap(glm::ivec2 cell) {
     static_cast<void>(GetCell(cell));
-    ScrollIntoView(cell);
+    ScrollIntoView(cell, false);
     _driver.Press(GetScreenPoint(cell));
     _driver.Release();
 }
@@ -130,7 +154,7 @@ void FieldPointer::Tap(glm::ivec2 cell) {
 void FieldPointer::Drag(glm::ivec2 from, glm::ivec2 to, bool hold) {
     static_cast<void>(GetCell(from));
     static_cast<void>(GetCell(to));
-    ScrollIntoView(from);
+    ScrollIntoView(from, false);
     glm::vec2 start = GetScreenPoint(from);
     _driver.Press(start);
     glm::vec2 at = start;

@@ -29,7 +29,10 @@ public:
     void Drag(glm::ivec2 from, glm::ivec2 to, bool hold);
 
     // Scrolls, as a finger would, until the cell lies between the interface's bars.
-    void BringIntoView(glm::ivec2 cell) { ScrollIntoView(cell); }
+    void BringIntoView(glm::ivec2 cell) { ScrollIntoView(cell, false); }
+    // Scrolls until the cell lies near the middle of the screen, or as near as the ends of the level let it, so that
+    // what stands around it is in view too (a building's controls, say).
+    void BringToMiddle(glm::ivec2 cell) { ScrollIntoView(cell, true); }
     // The object standing on the cell; null for an empty one.
     [[nodiscard]] const Engine::SceneObject* GetOccupant(glm::ivec2 cell) const;
 
@@ -40,7 +43,8 @@ public:
 
 private:
     [[nodiscard]] Gameplay::LevelCell& GetCell(glm::ivec2 cell) const;
-    void ScrollIntoView(glm::ivec2 cell);
+    void ScrollIntoView(glm::ivec2 cell, bool toMiddle);
+    [[nodiscard]] bool IsNearMiddle(glm::ivec2 cell) const;
     [[nodiscard]] float GetBandBottom() const;
     [[nodiscard]] float GetBandTop() const;
 
