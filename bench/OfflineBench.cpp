@@ -52,7 +52,8 @@ class AwayLevel {
 public:
     AwayLevel() {
         std::filesystem::remove_all(_dataFolder);
-        _driver = std::make_unique<Testing::Driver>(Testing::Driver::Settings{_dataFolder, {}, 1, 1'800'000'000});
+        _driver = std::make_unique<Testing::Driver>(
+            Testing::Driver::Settings{.dataFolder = _dataFolder, .seed = 1, .unixSeconds = 1'800'000'000});
         Testing::FieldPointer(*_driver).WaitReady();
         auto& progress = *Probe().Find<Gameplay::LevelProgress>();
         while (progress.GetCurrentLevelIndex() < LastLevel) progress.OpenNextLevel();

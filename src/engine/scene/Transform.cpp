@@ -26,17 +26,23 @@ void Transform::MarkSubtreeMoved() {
     _owner._subtreeVersion = versionCounter;
 }
 
+// Setting what is already there moves nothing, so followers of the version see no change (animations set every
+// joint every frame, most of them to where they stood).
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == _localPosition) return;
     _localPosition = position;
     MarkMoved();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    _localRotation = glm::normalize(rotation);
+    glm::quat normalized = glm::normalize(rotation);
+    if (normalized == _localRotation) return;
+    _localRotation = normalized;
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == _localScale) return;
     _localScale = scale;
     MarkMoved();
 }

@@ -2,7 +2,7 @@
 // command is answered by one flushed line of JSON on standard output; the log goes to standard error. The end of the
 // input, SIGINT and SIGTERM quit cleanly, as `quit` does.
 //
-//     gridfront-drive --data DIR [--seed N] [--clock UNIX_SECONDS] [--content DIR]
+//     gridfront-drive --data DIR [--seed N] [--clock UNIX_SECONDS] [--content DIR] [--heartbeat FILE]
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +27,7 @@ namespace {
 constexpr int BadUsage = 2;
 constexpr int CannotStart = 1;
 constexpr std::string_view Usage =
-    "Usage: gridfront-drive --data DIR [--seed N] [--clock UNIX_SECONDS] [--content DIR]\n"
+    "Usage: gridfront-drive --data DIR [--seed N] [--clock UNIX_SECONDS] [--content DIR] [--heartbeat FILE]\n"
     "Runs the game with no display; reads one command a line and answers each with a line of JSON.\n";
 
 struct UsageError : std::runtime_error {
@@ -60,6 +60,8 @@ Testing::Driver::Settings ParseSettings(int argc, char** argv) {
             settings.contentFolder = value;
             if (!std::filesystem::is_directory(settings.contentFolder))
                 throw UsageError(fmt::format("There is no content folder at {}", value));
+        } else if (option == "--heartbeat") {
+            settings.heartbeatFile = value;
         } else if (option == "--seed") {
             settings.seed = ParseOption<uint64_t>(option, value);
         } else if (option == "--clock") {

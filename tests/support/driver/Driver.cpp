@@ -3,7 +3,9 @@
 #include <cmath>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/Errors.h"
@@ -48,12 +50,21 @@ Driver::Driver(Settings settings)
     (void)Engine::Canvases::Get();
     Gameplay::LaunchGame(*_application);
     AddStateFields(_stateWriter);
+    if (!settings.heartbeatFile.empty()) {
+        _heartbeat = ::open(settings.heartbeatFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (_heartbeat < 0)
+            throw Engine::StorageError(fmt::format("Cannot open the heartbeat file {}: {}",
+                                                   settings.heartbeatFile.string(),
+                                                   std::generic_category().message(errno)));
+        Beat();
+    }
 }
 
 Driver::~Driver() {
     if (_application && !_application->HasQuit()) _application->Quit();
     // The shots' context goes after the game that drew into it.
     _graphics.reset();
+    if (_heartbeat >= 0) ::close(_heartbeat);
 }
 
 std::filesystem::path Driver::FindContentFolder() {
@@ -73,7 +84,17 @@ void Driver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         _clock->Advance(FrameStep);
         _application->RunFrame();
+        Beat();
     }
+}
+
+void Driver::Beat() {
+    if (_heartbeat < 0) return;
+    // One write of a fixed width at the start: the file always holds one whole line, whenever the process dies.
+    std::string line = fmt::format("{:20.3f} {:14.3f}\n", _application->GetClock().GetUnixSeconds(),
+                                   _application->GetTime().GetTime());
+    if (::pwrite(_heartbeat, line.data(), line.size(), 0) < 0)
+        Engine::Log::Warning("The heartbeat file could not be written: {}", std::generic_category().message(errno));
 }
 
 void Driver::Wait(double seconds) {
@@ -82,6 +103,7 @@ void Driver::Wait(double seconds) {
     if (HasQuit()) throw Engine::InvalidOperationError("The game has quit");
     if (_paused) {
         _clock->Advance(seconds);
+        Beat();
         return;
     }
     if (seconds > MaxWaitSeconds)

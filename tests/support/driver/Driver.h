@@ -44,6 +44,9 @@ public:
         std::filesystem::path contentFolder;
         uint64_t seed = DefaultSeed;
         double unixSeconds = DefaultUnixSeconds;
+        // When set, rewritten in place after every frame with the wall clock and the game time ("<unix> <game>"),
+        // so that whoever kills the process knows to the frame when it died.
+        std::filesystem::path heartbeatFile;
     };
 
     // Opens the data folder and starts the game from its loading scene; no frame has run yet. Throws
@@ -99,6 +102,7 @@ private:
     void CheckRunning(std::string_view action) const;
     void CheckOnScreen(glm::vec2 position) const;
     void PushPointer(Engine::PointerEventKind kind, glm::vec2 position);
+    void Beat();
 
     std::shared_ptr<Engine::ManualClock> _clock;
     std::unique_ptr<Engine::Application> _application;
@@ -109,6 +113,7 @@ private:
     double _pausedAt = 0;  // the clock's monotonic seconds
     bool _pointerDown = false;
     bool _paused = false;
+    int _heartbeat = -1;
 };
 
 }  // namespace Testing

@@ -11,6 +11,7 @@
 #include "engine/views/ViewManager.h"
 #include "support/driver/Driver.h"
 #include "support/driver/LevelStateFields.h"
+#include "support/driver/SavedStateFields.h"
 #include "support/driver/StateWriter.h"
 #include "support/driver/VisibleInterface.h"
 
@@ -89,6 +90,7 @@ void AddStateFields(StateWriter& writer) {
     writer.Add("buttons", &WriteButtons);
     writer.Add("texts", &WriteTexts);
     writer.Add("errors", &WriteErrors);
+    writer.Add("saved", &WriteSavedPoint);
 }
 
 }  // namespace Testing

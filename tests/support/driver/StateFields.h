@@ -20,6 +20,7 @@
 //   buttons  the visible buttons: name, x and y of their middle in screen pixels, and whether they take taps
 //   texts    the texts of the visible labels
 //   errors   the error lines logged since the driver started
+//   saved    what the level's restore point file holds now (SavedStateFields.h)
 // Each is one function in StateFields.cpp, added to the writer there.
 namespace Testing {
 
