@@ -38,6 +38,9 @@ std::shared_ptr<Detail::AssetState> Assets::Begin(TypeKey type, std::string_view
 
 std::shared_ptr<const void> Assets::LoadNow(TypeKey type, std::string_view path, std::string_view extension,
                                             Loader loader) {
+    // A reference already in normal form is its own key: a loaded asset is found without making one (sounds are
+    // looked up this way at every strike).
+    if (std::shared_ptr<Detail::AssetState> known = Find(path, type); known && known->done) return known->asset;
     std::string key = Normalise(path);
     std::shared_ptr<Detail::AssetState> state = Find(key, type);
     if (!state) {
@@ -83,7 +86,7 @@ Task<> Assets::RunLoad(std::shared_ptr<Detail::AssetState> state, Loader loader,
     }
 }
 
-std::shared_ptr<Detail::AssetState> Assets::Find(const std::string& key, TypeKey type) const {
+std::shared_ptr<Detail::AssetState> Assets::Find(std::string_view key, TypeKey type) const {
     auto found = _cache.find(key);
     if (found == _cache.end()) return nullptr;
     for (const Entry& entry : found->second) {

@@ -69,7 +69,7 @@ private:
     std::shared_ptr<const void> LoadNow(TypeKey type, std::string_view path, std::string_view extension, Loader loader);
     void Release(const std::shared_ptr<Detail::AssetState>& state);
     // The cached, living load of `type` at `key`; null when there is none or it failed.
-    [[nodiscard]] std::shared_ptr<Detail::AssetState> Find(const std::string& key, TypeKey type) const;
+    [[nodiscard]] std::shared_ptr<Detail::AssetState> Find(std::string_view key, TypeKey type) const;
     void Store(const std::string& key, TypeKey type, std::shared_ptr<Detail::AssetState> state);
     static void Complete(Detail::AssetState& state, Loader loader, std::string_view relativePath);
     static Task<> RunLoad(std::shared_ptr<Detail::AssetState> state, Loader loader, std::string relativePath);
