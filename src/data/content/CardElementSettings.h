@@ -8,8 +8,9 @@
 #include "engine/content/Fields.h"
 #include "framework/core/StaticSettingsAsset.h"
 
-// The pictures of the cards' views (Settings/CardElementSettings): the portrait of each card and the icon of each
-// place a card works in, as sprite paths such as "sprites/coin". Every card and place the views show must have its row.
+// The pictures of the cards' views (Settings/CardElementSettings): the portrait of each card, the icon of each place a
+// card works in, and the icons that say whether a card's duplicates are enough for its next tier, as sprite paths such
+// as "sprites/coin". Every card and place the views show must have its row.
 namespace Gameplay {
 
 struct CardManagerIconElement {
@@ -34,6 +35,9 @@ struct CardPlaceIconElement {
 
 class CardElementSettings : public Brennic::StaticSettingsAsset<CardElementSettings> {
 public:
+    std::string ThereAreCardsIcon;
+    std::string NoCardsIcon;
+
     // Both raise `InvalidOperationError` for a card or place without a row.
     [[nodiscard]] const std::string& GetManagerIcon(CardType type) const;
     [[nodiscard]] const std::string& GetPlaceIcon(CardPlaceType type) const;
@@ -41,6 +45,8 @@ public:
     static void DescribeFields(Engine::Fields<CardElementSettings>& fields) {
         fields.Add("_managerIcons", &CardElementSettings::_managerIcons);
         fields.Add("_placeIcons", &CardElementSettings::_placeIcons);
+        fields.Add("ThereAreCardsIcon", &CardElementSettings::ThereAreCardsIcon);
+        fields.Add("NoCardsIcon", &CardElementSettings::NoCardsIcon);
     }
 
 private:

@@ -114,6 +114,7 @@
 #include "ui/animators/TrolleyAnimator.h"
 #include "ui/animators/UnitAnimatorController.h"
 #include "ui/animators/UnitStateEvents.h"
+#include "ui/elements/ButtonSound.h"
 #include "ui/field/BuildingActivatorButton.h"
 #include "ui/field/GettingMineRewardButton.h"
 #include "ui/field/MineAutomatizator.h"
@@ -299,6 +300,7 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<LevelIndexLabel>("LevelIndexLabel");
     types.RegisterComponent<UnitsCountLabel>("UnitsCountLabel");
     types.RegisterComponent<UnitPurchaseButton>("UnitPurchaseButton");
+    types.RegisterComponent<ButtonSound>("ButtonSound");
     types.RegisterComponent<GettingMineRewardButton>("GettingMineRewardButton");
     types.RegisterComponent<MineAutomatizator>("MineAutomatizator");
     types.RegisterComponent<MineProgressor>("MineProgressor");
