@@ -268,6 +268,16 @@ TEST_F(BuildingControlsPictureTests, AWorkingFactorysControlsReadWellAndKeepToIt
     ASSERT_TRUE(Capture("factory-widest"));
     ExpectReadableTexts(widgets);
     ExpectKeptToTheFactory({1, 10});
+
+    // Collected, the button gives its place back to what the factory makes.
+    Click("Collect", {1, 10});
+    driver.Wait(1.5);  // the coins are home
+    ASSERT_FALSE(widgets.FindChild("Collect")->IsActiveSelf());
+    widgets.FindChild("Income/Value")->GetComponent<Engine::Text>()->SetText(Widest);
+    driver.RunFrames(1);
+    ASSERT_TRUE(Capture("factory-income"));
+    ExpectReadableTexts(widgets);
+    ExpectKeptToTheFactory({1, 10});
 }
 
 TEST_F(BuildingControlsPictureTests, TargetsUnderAttackShowTheirBarAndTimeLeftAndLootShowsWhatItPays) {
