@@ -56,6 +56,16 @@ int WriteAll(int descriptor, std::string_view bytes) {
     return 0;
 }
 
+// A temporary file is named after the file it replaces, then this mark, then six characters that make it unique.
+constexpr std::string_view TemporaryMark = ".tmp.";
+constexpr std::string_view TemporaryUnique = "XXXXXX";
+
+[[nodiscard]] bool IsTemporaryName(std::string_view name) {
+    if (name.size() <= TemporaryMark.size() + TemporaryUnique.size()) return false;
+    return name.substr(name.size() - TemporaryUnique.size() - TemporaryMark.size(), TemporaryMark.size()) ==
+           TemporaryMark;
+}
+
 // Makes the rename itself durable: until the folder is flushed, a power cut may bring back the old entry.
 int SyncFolder(const std::filesystem::path& folder) {
     Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -68,7 +78,8 @@ int SyncFolder(const std::filesystem::path& folder) {
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     // A unique name per write, in the same folder so that the rename stays on one file system.
-    std::string temporaryName = (folder / (path.filename().string() + ".tmp.XXXXXX")).string();
+    std::string temporaryName =
+        (folder / (path.filename().string() + std::string(TemporaryMark) + std::string(TemporaryUnique))).string();
     std::vector<char> temporaryPath(temporaryName.begin(), temporaryName.end());
     temporaryPath.push_back('\0');
     Descriptor temporary(::mkostemp(temporaryPath.data(), O_CLOEXEC));
@@ -122,6 +133,20 @@ std::filesystem::path AtomicFile::GetCorruptPath(const std::filesystem::path& pa
     std::filesystem::path corruptPath = path;
     corruptPath += ".corrupt";
     return corruptPath;
+}
+
+int AtomicFile::RemoveInterruptedWrites(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || !IsTemporaryName(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), error)) {
+            ++removed;
+        } else if (error) {
+            Log::Warning("The unfinished write {} could not be removed: {}", entry.path().string(), error.message());
+        }
+    }
+    return removed;
 }
 
 }  // namespace Engine

@@ -28,6 +28,11 @@ public:
     static void SetAsideCorrupt(const std::filesystem::path& path);
 
     [[nodiscard]] static std::filesystem::path GetCorruptPath(const std::filesystem::path& path);
+
+    // Removes the temporary files that writes cut short by a crash or a kill left in `folder` (never the files they
+    // were replacing). Only while nothing else writes there: the data folder calls it once it holds its lock.
+    // Returns how many were removed; a file that cannot be removed is logged and left.
+    static int RemoveInterruptedWrites(const std::filesystem::path& folder);
 };
 
 }  // namespace Engine

@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace Engine {
 namespace {
 
@@ -74,6 +76,8 @@ DataFolder DataFolder::Open(std::optional<std::filesystem::path> path) {
                                        std::generic_category().message(errno)));
     }
     ProbeWriting(folder);
+    // Nothing else writes here now: what a kill cut short can go.
+    AtomicFile::RemoveInterruptedWrites(folder);
     return dataFolder;
 }
 

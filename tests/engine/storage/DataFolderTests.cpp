@@ -1,3 +1,4 @@
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,16 @@ TEST_F(DataFolderTests, OpenCreatesTheFolderAndNamesTheFilesInIt) {
     EXPECT_EQ(dataFolder.GetFilePath("levels/3.json"), path / "levels/3.json");
     for (const char* outside : {"", "/etc/passwd", "../records.json", "levels/../../records.json"})
         EXPECT_THROW((void)dataFolder.GetFilePath(outside), ArgumentOutOfRangeError) << outside;
+}
+
+TEST_F(DataFolderTests, OpeningRemovesWhatWritesCutShortLeftAndKeepsEverythingElse) {
+    std::filesystem::path path = folder / "data";
+    std::filesystem::create_directories(path);
+    for (const char* name : {"records.gd.tmp.a1B2c3", "prefs.json.tmp.zzzzzz", "records.gd", "notes.tmp.txt",
+                             "records.gd.tmp.", "x.tmp.abc"})
+        std::ofstream(path / name) << "bytes";
+    DataFolder dataFolder = DataFolder::Open(path);
+    EXPECT_THAT(List(path), ElementsAre(".lock", "notes.tmp.txt", "records.gd", "records.gd.tmp.", "x.tmp.abc"));
 }
 
 TEST_F(DataFolderTests, DefaultFolderFollowsXdgDataHomeThenHome) {
