@@ -115,6 +115,8 @@
 #include "ui/animators/UnitAnimatorController.h"
 #include "ui/animators/UnitStateEvents.h"
 #include "ui/elements/ButtonSound.h"
+#include "ui/elements/HiddingGameContent.h"
+#include "ui/elements/UnlockingGameContent.h"
 #include "ui/field/BuildingActivatorButton.h"
 #include "ui/field/GettingMineRewardButton.h"
 #include "ui/field/MineAutomatizator.h"
@@ -134,8 +136,15 @@
 #include "ui/rewards/RewardAnimationMarks.h"
 #include "ui/rewards/RewardAnimationSettings.h"
 #include "ui/rewards/RewardElement.h"
+#include "ui/shop/BanknotesCard.h"
+#include "ui/shop/FreeChestCard.h"
+#include "ui/shop/PaidChestCard.h"
+#include "ui/shop/PillsCard.h"
+#include "ui/shop/ShopView.h"
+#include "ui/shop/StorePurchaseButton.h"
 #include "ui/windows/GlobalEventNodes.h"
 #include "ui/windows/UiWindowRegister.h"
+#include "ui/windows/WindowShownBranchNode.h"
 #include "ui/world/CombatProgressor.h"
 #include "ui/world/CombatTimeLeftUpdater.h"
 #include "ui/world/EntityLayerBridge.h"
@@ -294,6 +303,15 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<UiWindowRegister>("UiWindowRegister");
     Engine::NavigationNodeKinds::Get().Register<GlobalEventNode>("GlobalEventNode");
     Engine::NavigationNodeKinds::Get().Register<GlobalEventPortalNode>("GlobalEventPortalNode");
+    Engine::NavigationNodeKinds::Get().Register<WindowShownBranchNode>("IfWindowShown");
+    types.RegisterComponent<HiddingGameContent>("HiddingGameContent");
+    types.RegisterComponent<UnlockingGameContent>("UnlockingGameContent");
+    types.RegisterComponent<ShopView>("ShopView");
+    types.RegisterComponent<FreeChestCard>("FreeChestCard");
+    types.RegisterComponent<PaidChestCard>("PaidChestCard");
+    types.RegisterComponent<PillsCard>("PillsCard");
+    types.RegisterComponent<BanknotesCard>("BanknotesCard");
+    types.RegisterComponent<StorePurchaseButton>("StorePurchaseButton");
     types.RegisterComponent<SoftCurrencyCounter>("SoftCurrencyCounter");
     types.RegisterComponent<UpgradeCurrencyCounter>("UpgradeCurrencyCounter");
     types.RegisterComponent<HardCurrencyCounter>("HardCurrencyCounter");

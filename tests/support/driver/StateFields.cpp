@@ -10,10 +10,12 @@
 #include "engine/views/UiWindow.h"
 #include "engine/views/ViewManager.h"
 #include "support/driver/Driver.h"
+#include "support/driver/GameProbe.h"
 #include "support/driver/LevelStateFields.h"
 #include "support/driver/SavedStateFields.h"
 #include "support/driver/StateWriter.h"
 #include "support/driver/VisibleInterface.h"
+#include "ui/windows/CurrentUiWindow.h"
 
 namespace Testing {
 namespace {
@@ -47,6 +49,12 @@ Json WritePopups(Driver& driver) {
     if (!HasWindows(driver.GetApplication())) return names;
     for (Engine::UiPopup* popup : Engine::ViewManager::Get().GetOpenPopups()) names.push_back(popup->GetName());
     return names;
+}
+
+Json WriteMainIsHide(Driver& driver) {
+    auto* window = GameProbe(driver.GetApplication()).Find<Gameplay::CurrentUiWindow>();
+    if (!window) return nullptr;
+    return window->MainIsHide();
 }
 
 Json WriteButtons(Driver& driver) {
@@ -87,6 +95,7 @@ void AddStateFields(StateWriter& writer) {
     writer.Add("objects", &WriteObjects);
     writer.Add("view", &WriteView);
     writer.Add("popups", &WritePopups);
+    writer.Add("mainIsHide", &WriteMainIsHide);
     writer.Add("buttons", &WriteButtons);
     writer.Add("texts", &WriteTexts);
     writer.Add("errors", &WriteErrors);

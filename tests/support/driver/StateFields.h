@@ -17,6 +17,8 @@
 //            "cycle" (its length in seconds) and "step" (the next tier's "cost" and "income", null at the top)
 //   view     the name of the view on the screen (showing or shown, and of those the one on top), or null
 //   popups   the names of the open popups, in the order they opened
+//   mainIsHide   whether the game counts the main view as covered (a view other than the main one, or a popup);
+//            null before the game scene runs
 //   buttons  the visible buttons: name, x and y of their middle in screen pixels, and whether they take taps
 //   texts    the texts of the visible labels
 //   errors   the error lines logged since the driver started
