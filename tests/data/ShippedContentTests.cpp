@@ -16,6 +16,8 @@
 #include "combat/vfx/VfxTypeEditor.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/CardElementSettings.h"
+#include "data/content/CardsVisualizationSettings.h"
+#include "data/content/ContainerVisualizationSettings.h"
 #include "data/content/GameSoundSettings.h"
 #include "data/content/InputSettings.h"
 #include "data/content/LayerMaskes.h"
@@ -70,12 +72,12 @@ using RegisteredSettings =
                RewardForKillSettings, LevelPartTemplates, UnitTemplates, SpawnerTemplates, RewardTemplates,
                BuildingTemplates, UiLayerBridges, LevelCellLightningSettings, VfxSettings, InputSettings, LayerMaskes,
                MovementAnimationSettings, GameSoundSettings, CardElementSettings, LevelsList, VfxTypeEditor,
-               RewardAnimationSettings, GradeAnimationSettings, Tarvell::Bramblet::TVConfig>;
+               RewardAnimationSettings, GradeAnimationSettings, Tarvell::Bramblet::TVConfig, CardsVisualizationSettings,
+               ContainerVisualizationSettings>;
 
 // Settings files whose screens are not in the game yet, so no type reads them. Each leaves this list when its type
 // is registered (the test says so).
-const std::set<std::string> FilesAwaitingTheirType = {"CardsVisualizationSettings", "ContainerVisualizationSettings",
-                                                      "InteractiveTutorialSettings"};
+const std::set<std::string> FilesAwaitingTheirType = {"InteractiveTutorialSettings"};
 
 // The enemy's reward that is a chest (`RewardForKillType::Chest`), as the level files write it.
 constexpr int ChestReward = 11;

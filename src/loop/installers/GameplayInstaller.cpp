@@ -22,6 +22,8 @@
 #include "data/chests/FreeChestController.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/CardElementSettings.h"
+#include "data/content/CardsVisualizationSettings.h"
+#include "data/content/ContainerVisualizationSettings.h"
 #include "data/content/GameSoundSettings.h"
 #include "data/content/InputSettings.h"
 #include "data/content/LayerMaskes.h"
@@ -142,6 +144,18 @@
 #include "services/analytics/AnalyticsInformationProvider.h"
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/UnitStateEvents.h"
+#include "ui/cards/CardCustomFactory.h"
+#include "ui/cards/CardElement.h"
+#include "ui/cards/CardParams.h"
+#include "ui/popups/AdDeliveryPopup.h"
+#include "ui/popups/CardPopup.h"
+#include "ui/popups/MineAutomatizationPopup.h"
+#include "ui/popups/NotEnoughHardCurrencyPopup.h"
+#include "ui/popups/NotEnoughUpgradeCurrencyPopup.h"
+#include "ui/popups/SettingsPopup.h"
+#include "ui/popups/ShopContainerPopup.h"
+#include "ui/popups/ThereAreInactiveMinesPopup.h"
+#include "ui/popups/WelcomeBackPopup.h"
 #include "ui/rewards/GradeAnimationController.h"
 #include "ui/rewards/GradeAnimationSettings.h"
 #include "ui/rewards/RewardAnimationHelper.h"
@@ -265,6 +279,15 @@ void GameplayInstaller::BindSystems(Engine::Container& container) {
     container.Bind<MusicPlayer>().As<IInitializable>().Eager();
     container.Bind<SoundPlayer>().AsSelf().Eager();
     container.Bind<CurrentUiWindow>().AsSelf().As<IInitializable>();
+    container.Bind<SettingsPopup>().As<IInitializable>().Eager();
+    container.Bind<CardPopup>().As<IInitializable>().Eager();
+    container.Bind<MineAutomatizationPopup>().As<IInitializable>().Eager();
+    container.Bind<NotEnoughHardCurrencyPopup>().As<IInitializable>().Eager();
+    container.Bind<NotEnoughUpgradeCurrencyPopup>().As<IInitializable>().Eager();
+    container.Bind<ShopContainerPopup>().As<IInitializable>().Eager();
+    container.Bind<ThereAreInactiveMinesPopup>().As<IInitializable>().Eager();
+    container.Bind<WelcomeBackPopup>().As<IInitializable>().Eager();
+    container.Bind<AdDeliveryPopup>().As<IInitializable>().Eager();
 }
 
 void GameplayInstaller::BindComponentTables(Engine::Container& container) {
@@ -323,6 +346,7 @@ void GameplayInstaller::BindFactories(Engine::Container& container) {
     container.BindFactory<PreopenBorder, BuildingParams, PreopenBorderCustomFactory>();
     container.BindFactory<PreopenLevelFinish, BuildingParams, PreopenLevelFinishCustomFactory>();
     container.BindFactory<RewardEntity, RewardEntityParams, RewardEntityCustomFactory>();
+    container.BindFactory<CardElement, CardParams, CardCustomFactory>();
 }
 
 void GameplayInstaller::BindReferences(Engine::Container& container) {
@@ -353,11 +377,13 @@ void GameplayInstaller::BindSettings(Engine::Container& container) {
     BindAsset<LevelCellLightningSettings>(container);
     BindAsset<CardsSettings>(container);
     BindAsset<CardsBalanceSettings>(container);
+    BindAsset<CardsVisualizationSettings>(container);
     BindAsset<CardElementSettings>(container);
     BindAsset<ChestsSettings>(container);
     BindAsset<RewardAnimationSettings>(container);
     BindAsset<GradeAnimationSettings>(container);
     BindAsset<GameSoundSettings>(container);
+    BindAsset<ContainerVisualizationSettings>(container);
     BindAsset<VfxSettings>(container);
     BindAsset<RewardForKillSettings>(container);
 }

@@ -26,6 +26,8 @@
 #include "data/cards/MineRequiredCard.h"
 #include "data/content/BuildingTemplates.h"
 #include "data/content/CardElementSettings.h"
+#include "data/content/CardsVisualizationSettings.h"
+#include "data/content/ContainerVisualizationSettings.h"
 #include "data/content/GameSoundSettings.h"
 #include "data/content/InputSettings.h"
 #include "data/content/LayerMaskes.h"
@@ -114,8 +116,18 @@
 #include "ui/animators/TrolleyAnimator.h"
 #include "ui/animators/UnitAnimatorController.h"
 #include "ui/animators/UnitStateEvents.h"
+#include "ui/cards/CardElement.h"
+#include "ui/cards/CardsGroup.h"
+#include "ui/cards/CardsView.h"
+#include "ui/chests/ChestElement.h"
+#include "ui/chests/ChestViewController.h"
+#include "ui/chests/UpgradeCurrencyCard.h"
 #include "ui/elements/ButtonSound.h"
 #include "ui/elements/HiddingGameContent.h"
+#include "ui/elements/LanguageButton.h"
+#include "ui/elements/PrivacyPolicyButton.h"
+#include "ui/elements/SDKVersionButton.h"
+#include "ui/elements/SoundSettingsSwitcher.h"
 #include "ui/elements/UnlockingGameContent.h"
 #include "ui/field/BuildingActivatorButton.h"
 #include "ui/field/GettingMineRewardButton.h"
@@ -319,6 +331,10 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<UnitsCountLabel>("UnitsCountLabel");
     types.RegisterComponent<UnitPurchaseButton>("UnitPurchaseButton");
     types.RegisterComponent<ButtonSound>("ButtonSound");
+    types.RegisterComponent<SoundSettingsSwitcher>("SoundSettingsSwitcher");
+    types.RegisterComponent<PrivacyPolicyButton>("PrivacyPolicyButton");
+    types.RegisterComponent<SDKVersionButton>("SDKVersionButton");
+    types.RegisterComponent<LanguageButton>("LanguageButton");
     types.RegisterComponent<GettingMineRewardButton>("GettingMineRewardButton");
     types.RegisterComponent<MineAutomatizator>("MineAutomatizator");
     types.RegisterComponent<MineProgressor>("MineProgressor");
@@ -347,6 +363,14 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<RewardAnimationMarks>("RewardAnimationMarks");
     types.RegisterComponent<RewardElement>("RewardElement");
     types.RegisterComponent<GradeAnimationElement>("GradeAnimationElement");
+    types.RegisterSettings<CardsVisualizationSettings>("CardsVisualizationSettings");
+    types.RegisterSettings<ContainerVisualizationSettings>("ContainerVisualizationSettings");
+    types.RegisterComponent<CardElement>("CardElement");
+    types.RegisterComponent<CardsGroup>("CardsGroup");
+    types.RegisterComponent<CardsView>("CardsView");
+    types.RegisterComponent<ChestViewController>("ChestViewController");
+    types.RegisterComponent<ChestElement>("ChestElement");
+    types.RegisterComponent<UpgradeCurrencyCard>("UpgradeCurrencyCard");
 }
 
 void LaunchGame(Engine::Application& application) {

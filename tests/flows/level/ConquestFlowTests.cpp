@@ -82,6 +82,14 @@ protected:
         ComponentAt<Gameplay::Health>(cell).SetCurrentValue(0);
         Do("wait 0.5");
     }
+    // The exit grants a chest before the next level: a tap opens it, the next lets it go and the level loads.
+    void LetTheChestGo() {
+        Do("wait 1");
+        Do("click Button0");
+        Do("wait 1");
+        Do("click Button0");
+        Do("wait 1");
+    }
     // The closed factory conquered and its opened one opened with its button.
     void OpenFactory() {
         Conquer(Factory[0]);
@@ -89,8 +97,9 @@ protected:
         Do("wait 0.5");
     }
 
-    // Every closed factory of the level conquered, then every opened one opened with its button.
-    void OpenEveryFactory() {
+    // Every closed factory of the level conquered, then every opened one opened with its button (or, where the
+    // pointer is not the point, by what the button does).
+    void OpenEveryFactory(bool byPointer = true) {
         std::vector<Cell> closed;
         for (Gameplay::LevelCell* cell : Service<Gameplay::LevelGrid>().GetCellList()) {
             Engine::SceneObject* object = cell->GetEntityObject();
@@ -100,7 +109,13 @@ protected:
         ASSERT_FALSE(closed.empty());
         for (Cell cell : closed) Conquer(cell);
         for (Cell cell : closed) {
-            Do("click Activate " + std::to_string(cell.first) + " " + std::to_string(cell.second));
+            if (byPointer) {
+                Do("click Activate " + std::to_string(cell.first) + " " + std::to_string(cell.second));
+            } else {
+                auto* widgets = ObjectAt(cell).GetComponent<Gameplay::EntityLayerBridge>()->GetUiLayerBridge();
+                ASSERT_NE(widgets, nullptr);
+                widgets->GetObject().GetComponent<Gameplay::BuildingActivatorButton>()->Activate();
+            }
             Do("wait 0.5");
             EXPECT_TRUE(StateAt(cell)["active"].get<bool>());
         }
@@ -235,11 +250,15 @@ TEST_F(ConquestFlowTests, AConqueredBorderOpensOnlyOnceTheFactoriesBelowItWorkAn
     Do("click Activate 2 13");
     Do("wait 0.5");
     EXPECT_EQ(counts[Brennic::GlobalEventType::ThereAreInactiveMines], 1);
+    Do("click Button0");  // the notice that explains it
+    Do("wait 0.5");
     EXPECT_EQ(StateAt(FirstBorder)["type"], "Building");
     Conquer(Factory[0]);
     Do("click Activate 2 13");
     Do("wait 0.5");
     EXPECT_EQ(counts[Brennic::GlobalEventType::ThereAreInactiveMines], 2) << "the button can be pressed again";
+    Do("click Button0");
+    Do("wait 0.5");
     EXPECT_EQ(StateAt(FirstBorder)["type"], "Building");
 
     Do("click Activate 1 11");
@@ -277,6 +296,7 @@ TEST_F(ConquestFlowTests, TheOpenedExitLoadsTheNextLevelOnceAndPastTheLastLevelT
     ASSERT_NE(widgets, nullptr);
     widgets->GetObject().GetComponent<Gameplay::BuildingActivatorButton>()->Activate();
     Do("wait 0.5");
+    LetTheChestGo();
     Do("ready");
     EXPECT_EQ(Ask("state")["level"], 2);
     EXPECT_EQ(Service<Gameplay::LevelReference>().GetValue()->GetObject().GetName(), "Level02");
@@ -284,12 +304,19 @@ TEST_F(ConquestFlowTests, TheOpenedExitLoadsTheNextLevelOnceAndPastTheLastLevelT
     Service<Gameplay::LevelProgress>().LoadLevel(9);
     Do("ready");
     ASSERT_EQ(Ask("state")["level"], 10);
-    OpenEveryFactory();
+    // Only that the last level repeats is proven here; the buttons were pressed on the first level.
+    OpenEveryFactory(false);
     Gameplay::Level& level = *Service<Gameplay::LevelReference>().GetValue();
     Cell lastExit = CellOf(*level.GetLevelFinish());
     Conquer(lastExit);
-    Do("click Activate " + std::to_string(lastExit.first) + " " + std::to_string(lastExit.second));
+    ObjectAt(lastExit)
+        .GetComponent<Gameplay::EntityLayerBridge>()
+        ->GetUiLayerBridge()
+        ->GetObject()
+        .GetComponent<Gameplay::BuildingActivatorButton>()
+        ->Activate();
     Do("wait 0.5");
+    LetTheChestGo();
     Do("ready");
     Json state = Ask("state");
     EXPECT_EQ(state["level"], 10) << "the last level is played again";

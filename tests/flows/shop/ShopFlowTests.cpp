@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/chests/ChestController.h"
 #include "flows/DriverFlow.h"
-#include "support/driver/GameProbe.h"
 
 namespace Testing {
 namespace {
@@ -51,12 +49,18 @@ protected:
     }
     // Answers the chest purchase as the player would on the confirmation; without that popup in the scene, as it does.
     void ConfirmPaidChest() {
-        if (Has(Ask("state")["popups"], "Shop Container")) {
-            Do("click Button1");
-        } else {
-            GameProbe(driver.GetApplication()).Find<Gameplay::ChestController>()->SetResult(true);
-        }
+        ASSERT_TRUE(Has(Ask("state")["popups"], "Shop Container")) << "the purchase is asked for";
+        Do("click Button1");
         Do("wait 1");
+    }
+    // The chest view comes up with every chest granted: a tap opens the chest, the next lets it go.
+    void LetTheChestGo() {
+        ASSERT_EQ(Ask("state")["view"], "Chest");
+        Do("click Button0");
+        Do("wait 1");
+        Do("click Button0");
+        Do("wait 1");
+        EXPECT_EQ(Ask("state")["view"], "Shop") << "back to the shop";
     }
 };
 
@@ -77,6 +81,7 @@ TEST_F(ShopFlowTests, APlayerShopsFromTheHudAndComesBackToTheMainViewEachTime) {
     Do("click FreeChest");
     Do("wait 2.5");
     EXPECT_TRUE(HasTextStarting(Ask("state")["texts"], "3h 59m")) << Ask("state")["texts"];
+    LetTheChestGo();
 
     // A paid chest for 20 of the 100 banknotes given.
     Do("grant banknotes 100");
@@ -84,6 +89,7 @@ TEST_F(ShopFlowTests, APlayerShopsFromTheHudAndComesBackToTheMainViewEachTime) {
     Do("wait 0.5");
     ConfirmPaidChest();
     EXPECT_EQ(Ask("state")["banknotes"], 80);
+    LetTheChestGo();
 
     // Further down: Pills for banknotes, and a pack of banknotes through the store's confirmation.
     PushListUp();

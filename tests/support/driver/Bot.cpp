@@ -94,7 +94,22 @@ void Bot::Play(double seconds) {
                       _movesRefused);
 }
 
-void Bot::AnswerPopupsAndTutorials(const Json&) {}
+void Bot::AnswerPopupsAndTutorials(const Json& state) {
+    // A granted chest covers the field: the first tap opens it, a tap once it has opened lets it go.
+    if (state["view"] == "Chest") {
+        try {
+            _driver.Click("Button0");
+        } catch (const Engine::InvalidOperationError&) {
+            // Still opening or going: the next turn taps again.
+        }
+    }
+    // Each popup's back button does what its close button does: a reward of the time away is collected, an offer
+    // left for later, a notice or the settings closed.
+    auto popups = state.find("popups");
+    if (popups == state.end() || popups->empty()) return;
+    for (size_t i = 0; i < popups->size(); ++i) _driver.Back();
+    _driver.Wait(PopupHideSeconds);
+}
 
 bool Bot::Make(const BotMove& move) {
     double time = GetTime();

@@ -34,6 +34,7 @@ public:
     // Seconds of game time from one move to the next.
     static constexpr double MoveInterval = 1.0;
     static constexpr double ReturnToPlaySeconds = 30.0;
+    static constexpr double PopupHideSeconds = 0.5;  // the popups' hide animations are shorter
 
     explicit Bot(Driver& driver) : _driver(driver) {}
 
@@ -44,8 +45,9 @@ public:
     [[nodiscard]] int GetMovesRefused() const { return _movesRefused; }
 
 private:
-    // The popups and lessons that stop play are answered here, before any move on the field. None is answered yet:
-    // a run that meets one finds its buttons covered, and its moves refused, until this step learns to.
+    // The popups and lessons that stop play are answered here, before any move on the field. Only the chest view is
+    // answered yet: a run that meets another finds its buttons covered, and its moves refused, until this step learns
+    // to.
     void AnswerPopupsAndTutorials(const nlohmann::ordered_json& state);
     // Makes the move; false when the game refused it.
     bool Make(const BotMove& move);

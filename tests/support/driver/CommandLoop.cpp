@@ -12,7 +12,8 @@
 #include "support/driver/Bot.h"
 #include "support/driver/Driver.h"
 #include "support/driver/FieldPointer.h"
-#include "support/driver/GameGrants.h"
+#include "support/driver/GameSetup.h"
+#include "support/driver/ParcelDrop.h"
 
 namespace Testing {
 namespace {
@@ -152,20 +153,32 @@ Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments)
         _driver.Resume();
     } else if (command == "clock") {
         _driver.MoveClock(ParseNumbers(command, arguments, 1, "clock S, in seconds")[0]);
-    } else if (command == "grant") {
-        std::vector<std::string_view> words = SplitWords(arguments);
-        if (words.size() != 2) throw CommandError("grant takes a currency and an amount: grant banknotes|pills N");
-        double amount = ParseNumber(command, words[1]);
-        if (amount != std::floor(amount) || amount < 0 || amount > 1e9)
-            throw CommandError(fmt::format("grant takes a whole amount from 0, not {}", words[1]));
-        GrantCurrency(_driver, words[0], static_cast<int>(amount));
     } else if (command == "progress") {
         double level = ParseNumbers(command, arguments, 1, "progress N, the progress level from 0")[0];
         if (level != std::floor(level) || level < 0 || level > 1e6)
             throw CommandError(fmt::format("progress takes a whole level from 0, not {}", level));
-        OpenProgressLevel(_driver, static_cast<int>(level));
+        GameSetup(_driver).OpenProgressLevel(static_cast<int>(level));
     } else if (command == "shot") {
         _driver.Shoot(std::string(ExpectText(command, arguments, "a file: shot FILE")));
+    } else if (command == "spawn") {
+        std::vector<std::string_view> words = SplitWords(ExpectText(command, arguments, "spawn CONTENT VALUE"));
+        if (words.size() != 2) throw CommandError("spawn takes a content and its value: spawn UnitAds 3");
+        DropParcel(_driver, words[0], words[1]);
+    } else if (command == "grant" || command == "offer") {
+        std::vector<std::string_view> words = SplitWords(arguments);
+        if (words.size() != 2)
+            throw CommandError(
+                fmt::format("{} takes a name and a number: grant pills|banknotes|CARD N, offer CHEST COST", command));
+        double number = ParseNumber(command, words[1]);
+        if (number != std::floor(number) || number < 0 || number > 1e9)
+            throw CommandError(fmt::format("{} takes a whole number from 0, not {}", command, words[1]));
+        auto amount = static_cast<int>(number);
+        if (command == "grant")
+            GameSetup(_driver).Grant(words[0], amount);
+        else
+            GameSetup(_driver).OfferChest(words[0], amount);
+    } else if (command == "card") {
+        GameSetup(_driver).ShowCard(ExpectText(command, arguments, "a card's name: card NAME"));
     } else if (command == "state") {
         ExpectNoArguments(command, arguments);
         return _driver.GetState();

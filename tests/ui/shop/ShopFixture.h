@@ -65,6 +65,21 @@ protected:
         Engine::Input::Get().Push({.kind = Engine::PointerEventKind::Release, .position = centre});
         app.RunFrames(1);
     }
+    // A granted chest comes up over the shop: a tap opens it, the next lets it go.
+    void LetTheChestGo() {
+        Engine::UiWindow& chest = Window("Chest");
+        for (int tap = 0; tap < 2 && !chest.IsHidden(); ++tap) {
+            RunFor(1);
+            Tap(chest.GetButton(0));
+        }
+        RunFor(1);
+        ASSERT_TRUE(chest.IsHidden());
+    }
+    // Answers the paid chest's confirmation with its buy (1) or its no (0) button, as the player does.
+    void Answer(int button) {
+        Tap(Window("Shop Container").GetButton(button));
+        RunFor(1);
+    }
     // The shop's pictures are drawn apart from its code: one still missing only draws nothing.
     void ExpectNoErrorsButMissingPictures() {
         for (const std::string& error : app.GetLog().GetErrors()) {

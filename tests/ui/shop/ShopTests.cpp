@@ -68,6 +68,7 @@ TEST_F(ShopTests, TheFreeChestCardFollowsItsTwoSlotsAndGrantsOnlyForASlotItTook)
     Tap(card);
     EXPECT_EQ(slots.GetCount(), 1);
     EXPECT_EQ(rewarded, 1);
+    LetTheChestGo();
     EXPECT_FALSE(InShop("FreeChest/Count").IsActiveSelf());
     EXPECT_TRUE(InShop("FreeChest/NextIn").IsActiveSelf());
     EXPECT_EQ(anchored("FreeChest/NextIn"), anchored("FreeChest/UpPosition")) << "above the free button";
@@ -81,6 +82,7 @@ TEST_F(ShopTests, TheFreeChestCardFollowsItsTwoSlotsAndGrantsOnlyForASlotItTook)
     Tap(card);
     EXPECT_EQ(slots.GetCount(), 0);
     EXPECT_EQ(rewarded, 2);
+    LetTheChestGo();
     EXPECT_FALSE(ButtonOf("FreeChest").IsInteractable());
     EXPECT_FALSE(InShop("FreeChest/Free").IsActiveSelf());
     EXPECT_EQ(anchored("FreeChest/NextIn"), anchored("FreeChest/DownPosition")) << "in the free button's place";
@@ -103,16 +105,15 @@ TEST_F(ShopTests, APaidChestWaitsForItsAnswerAloneAndCostsItsPriceOnce) {
     EXPECT_THAT(asked, testing::ElementsAre(20));
     EXPECT_EQ(Banknotes(), 500) << "nothing is taken before the answer";
 
-    Get<ChestController>().SetResult(true);
-    app.RunFrames(2);
+    Answer(1);
     EXPECT_EQ(Banknotes(), 480);
     EXPECT_EQ(rewarded, 1);
+    LetTheChestGo();
 
     // The next purchase may ask; a no costs nothing.
     Tap(InShop("Chest3Card"));
     EXPECT_THAT(asked, testing::ElementsAre(20, 50));
-    Get<ChestController>().SetResult(false);
-    app.RunFrames(2);
+    Answer(0);
     EXPECT_EQ(Banknotes(), 480);
     EXPECT_EQ(rewarded, 1);
 

@@ -1,0 +1,111 @@
+// The card, factory and purchase popups in the real game, driven by the commands a script gives: the head office's
+// automation bought through its two popups, a card's popup left by the back button, and a paid chest declined for
+// want of banknotes, then bought. After each path the main view is back with no popup open.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/driver/CommandLoop.h"
+#include "support/driver/Driver.h"
+#include "support/fixtures/TestApplication.h"
+#include "ui/popups/CardTilesContent.h"
+
+namespace Gameplay::Testing {
+namespace {
+
+struct FlowFolders {
+    ::Testing::ScratchFolder data;
+    ::Testing::ScratchFolder content;
+};
+
+class CardPopupsFlowTests : public ::testing::Test, private FlowFolders {
+protected:
+    CardPopupsFlowTests()
+        : driver({.dataFolder = data.GetPath() / "data", .contentFolder = CopyContentWithCardTiles(content.GetPath())}),
+          commands(driver) {}
+
+    nlohmann::json Ask(std::string_view command) { return nlohmann::json::parse(*commands.Execute(command)); }
+    void Do(std::string_view command) { EXPECT_EQ(Ask(command), nlohmann::json({{"ok", true}})) << command; }
+    nlohmann::json Popups() { return Ask("state")["popups"]; }
+    nlohmann::json HeadOffice() {
+        nlohmann::json state = Ask("state");
+        for (const auto& object : state["objects"]) {
+            if (object["type"] == "Mine" && object["cells"].size() == 10) return object;
+        }
+        return nullptr;
+    }
+    // The main view is back, with nothing over it, and the game plays on.
+    void ExpectMainViewBack() {
+        nlohmann::json state = Ask("state");
+        EXPECT_EQ(state["popups"], nlohmann::json::array());
+        EXPECT_EQ(state["view"], "Main");
+        EXPECT_EQ(state["mainIsHide"], false);
+        EXPECT_EQ(state["state"], "Process");
+        EXPECT_EQ(state["errors"], 0) << ::testing::PrintToString(log.GetErrors());
+    }
+
+    ::Testing::LogCapture log;
+    ::Testing::Driver driver;
+    ::Testing::CommandLoop commands;
+};
+
+TEST_F(CardPopupsFlowTests, TheShelterIsAutomatedThroughItsTwoPopupsAndEveryOtherPopupLeadsBackToTheField) {
+    Do("ready");
+    Do("click Automate");
+    Do("wait 1");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"Automining Popup - Automate"}));
+    Do("click Button2");
+    Do("wait 1");
+    ExpectMainViewBack();
+
+    Do("grant Shelter 2");
+    Do("grant pills 15");
+    Do("click Automate");
+    Do("wait 1");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"Automining Popup - Upgrade"}));
+    Do("click Button1");
+    Do("wait 1.5");
+    nlohmann::json state = Ask("state");
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"Automining Popup - Automate"}));
+    EXPECT_EQ(state["pills"], 0);
+    EXPECT_EQ(state["cards"]["Shelter"]["tier"], 1);
+    Do("click Button1");
+    Do("wait 1");
+    EXPECT_EQ(HeadOffice()["automated"], true);
+    ExpectMainViewBack();
+
+    Do("card Shelter");
+    Do("wait 1");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"Card Popup"}));
+    Do("back");
+    Do("wait 1");
+    ExpectMainViewBack();
+
+    Do("offer Chest2 20");
+    Do("wait 1");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"Shop Container"}));
+    Do("click Button1");
+    Do("wait 1");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"Not Enough Hard Currency"})) << "no banknotes to pay with";
+    Do("click Button0");
+    Do("wait 1");
+    ExpectMainViewBack();
+    EXPECT_EQ(Ask("state")["pills"], 0) << "a declined chest grants nothing";
+
+    Do("grant banknotes 20");
+    Do("offer Chest2 20");
+    Do("wait 1");
+    Do("click Button1");
+    Do("wait 1");
+    EXPECT_GE(Ask("state")["pills"].get<int>(), 15) << "the chest's Pills";
+    EXPECT_EQ(Ask("state")["view"], "Chest") << "the chest is shown";
+    Do("click Button0");
+    Do("wait 1");
+    Do("click Button0");
+    Do("wait 1");
+    ExpectMainViewBack();
+}
+
+}  // namespace
+}  // namespace Gameplay::Testing
