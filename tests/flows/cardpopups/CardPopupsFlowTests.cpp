@@ -108,4 +108,43 @@ TEST_F(CardPopupsFlowTests, TheShelterIsAutomatedThroughItsTwoPopupsAndEveryOthe
 }
 
 }  // namespace
+// From the collection, a card with its copies but without the Pills: the upgrade asks for Pills, the Pills ask for
+// banknotes, and the banknotes send the player to the shop's banknote packs; closing the shop brings the field back.
+TEST_F(CardPopupsFlowTests, TheNotEnoughChainEndsAtTheShopsBanknotePacksAndTheShopLeadsBackToTheField) {
+    auto isVisible = [this](std::string_view button) {
+        const nlohmann::json state = Ask("state");
+        for (const auto& shown : state["buttons"])
+            if (shown["name"] == button) return true;
+        return false;
+    };
+    Do("ready");
+    Do("progress 2");
+    Do("grant Shelter 2");
+    Do("click CardsButton");
+    Do("wait 1");
+    ASSERT_EQ(Ask("state")["view"], "Cards");
+    Do("click Review");
+    Do("wait 1");
+    ASSERT_EQ(Popups(), nlohmann::json::array({"Card Popup"}));
+    Do("click Button1");
+    Do("wait 1");
+    ASSERT_EQ(Popups(), nlohmann::json::array({"Not Enough Upgrade Currency"}))
+        << "the copies are there, the Pills not";
+    Do("click Button1");
+    Do("wait 1");
+    ASSERT_EQ(Popups(), nlohmann::json::array({"Not Enough Hard Currency"})) << "no banknotes to pay the Pills with";
+    Do("click Button1");
+    Do("wait 1.5");
+    nlohmann::json state = Ask("state");
+    EXPECT_EQ(state["popups"], nlohmann::json::array());
+    EXPECT_EQ(state["view"], "Shop");
+    EXPECT_TRUE(isVisible("Banknotes30Card")) << "the shop opens at its banknote packs";
+    EXPECT_FALSE(isVisible("Chest2Card"));
+    EXPECT_EQ(state["cards"]["Shelter"]["tier"], 0) << "nothing was upgraded";
+
+    Do("click CloseButton");
+    Do("wait 1");
+    ExpectMainViewBack();
+}
+
 }  // namespace Gameplay::Testing
