@@ -19,6 +19,7 @@
 #include "framework/events/GlobalEventsSystem.h"
 #include "ui/cards/CardElement.h"
 #include "ui/cards/CardParams.h"
+#include "ui/popups/CardTierStep.h"
 #include "ui/popups/EnoughColour.h"
 #include "ui/popups/PopupLock.h"
 #include "utilities/assets/AssetLoader.h"
@@ -148,16 +149,10 @@ void CardPopup::Close() {
 void CardPopup::Upgrade() {
     // The figures behind the flags are being replaced.
     if (_lock) return;
-    if (_cardsEnough && _upgradeCurrencyEnough) {
-        _cardsController->IncreasingTier(_cardType);
+    CardTierStep step{_cardType, _cardsEnough, _upgradeCurrencyEnough, _needUpgradeCurrency};
+    if (step.Take(*_cardsController, *_upgradeCurrencySystem, GetGlobalEvents())) {
         (void)ShowPopup(_cardType);
         return;
-    }
-    if (_cardsEnough) {
-        if (_upgradeCurrencySystem->OnNeedUpgradeCurrency)
-            _upgradeCurrencySystem->OnNeedUpgradeCurrency(_needUpgradeCurrency);
-    } else {
-        GetGlobalEvents().Invoke(Brennic::GlobalEventType::OpenShop);
     }
     Close();
 }

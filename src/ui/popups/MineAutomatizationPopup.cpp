@@ -27,6 +27,7 @@
 #include "ui/cards/CardParams.h"
 #include "ui/field/MineAutomatizator.h"
 #include "ui/popups/CardPopup.h"
+#include "ui/popups/CardTierStep.h"
 #include "ui/popups/EnoughColour.h"
 #include "ui/popups/PopupLock.h"
 #include "ui/windows/CurrentUiWindow.h"
@@ -175,16 +176,10 @@ void MineAutomatizationPopup::Upgrade() {
     if (_lock) return;
     // A factory that went with its level has nothing left to buy; the popup still goes.
     if (!_mine) return Close();
-    if (_cardsEnough && _upgradeCurrencyEnough) {
-        _cardsController->IncreasingTier(_cardType);
+    CardTierStep step{_cardType, _cardsEnough, _upgradeCurrencyEnough, _needUpgradeCurrency};
+    if (step.Take(*_cardsController, *_upgradeCurrencySystem, *_globalEvents)) {
         (void)ShowPopup(_mine);
         return;
-    }
-    if (_cardsEnough) {
-        if (_upgradeCurrencySystem->OnNeedUpgradeCurrency)
-            _upgradeCurrencySystem->OnNeedUpgradeCurrency(_needUpgradeCurrency);
-    } else {
-        _globalEvents->Invoke(Brennic::GlobalEventType::OpenShop);
     }
     Close();
 }
