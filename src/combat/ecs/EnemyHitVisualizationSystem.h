@@ -17,7 +17,8 @@
 // main target is dead waits on the unit for the next frame in which it attacks a living one.
 //
 // A flash keeps its materials alive by itself and outlives the systems: once they are destroyed (the level changes) it
-// no longer touches the world, and a flash that would start then does nothing.
+// no longer touches the world, and a flash that would start then does nothing. The lists of materials that flashes
+// hold are reused once their flashes have ended, so that a fight allocates nothing for its flashes.
 namespace Engine {
 class EcsWorld;
 class Material;
@@ -35,12 +36,16 @@ public:
 
     // Outlines `materials` for the flash's time, then takes the entity's `OutlineEvent` away; nothing when `active`
     // is false.
+    using MaterialList = std::vector<std::shared_ptr<Engine::Material>>;
     static Engine::Task<> SetMaterialColorTask(std::shared_ptr<bool> active, Engine::EcsWorld* world,
-                                               std::vector<std::shared_ptr<Engine::Material>> materials,
-                                               Engine::EcsEntity entity);
+                                               std::shared_ptr<const MaterialList> materials, Engine::EcsEntity entity);
 
 private:
+    // A copy of `materials` in a list that no flash holds any more, or in a new one.
+    [[nodiscard]] std::shared_ptr<const MaterialList> CopyMaterials(const MaterialList& materials);
+
     std::shared_ptr<bool> _active = std::make_shared<bool>(true);
+    std::vector<std::shared_ptr<MaterialList>> _materialLists;
 
     Engine::EcsFilterRef<Engine::Inc<UnitComponent, HitEvent>, Engine::Exc<MovingEvent>> _hitUnits;
     Engine::EcsPoolRef<CombatTargetsComponent> _targets;

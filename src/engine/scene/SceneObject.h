@@ -78,7 +78,10 @@ public:
     // subtree version also when a transform in it moves. Followers of a whole branch (a canvas) compare them
     // instead of walking the branch.
     [[nodiscard]] uint64_t GetStructureVersion() const { return _structureVersion; }
-    [[nodiscard]] uint64_t GetSubtreeVersion() const { return _subtreeVersion; }
+    [[nodiscard]] uint64_t GetSubtreeVersion() const {
+        Transform::NoteVersionRead();
+        return _subtreeVersion;
+    }
 
     // Destroys the object and everything under it at the end of the frame.
     void Destroy();

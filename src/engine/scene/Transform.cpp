@@ -5,25 +5,25 @@
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
-namespace {
-uint64_t versionCounter = 1;
-}
-
-uint64_t Transform::NextVersion() {
-    return ++versionCounter;
-}
-
+// An unseen subtree number above means that the chain from there up was marked after the last read, so every
+// number on it is unseen too: the walk stops there.
 void Transform::MarkMoved() {
     MarkSubtreeMoved();
-    for (SceneObject* object = _owner.GetParent(); object; object = object->GetParent())
-        object->_subtreeVersion = versionCounter;
+    for (SceneObject* object = _owner.GetParent(); object && !IsUnseen(object->_subtreeVersion);
+         object = object->GetParent())
+        object->_subtreeVersion = _versionCounter;
 }
 
+// A dirty transform has only dirty ones below it (computing a matrix computes its parents'), and one marked since
+// the last read has only unseen numbers below it: such a child's subtree is left as it is.
 void Transform::MarkSubtreeMoved() {
     _dirty = true;
-    _version = ++versionCounter;
-    for (auto& child : _owner.GetChildren()) child->GetTransform().MarkSubtreeMoved();
-    _owner._subtreeVersion = versionCounter;
+    _version = ++_versionCounter;
+    for (auto& child : _owner.GetChildren()) {
+        Transform& below = child->GetTransform();
+        if (!(below._dirty && IsUnseen(below._version))) below.MarkSubtreeMoved();
+    }
+    _owner._subtreeVersion = _versionCounter;
 }
 
 // Setting what is already there moves nothing, so followers of the version see no change (animations set every

@@ -8,6 +8,10 @@
 // Where a scene object stands: position, rotation and scale relative to its parent. x points right, y up and z up
 // the level. World values are computed on demand and cached until the object or one of its parents moves. Each
 // change bumps a version number, so that followers (constraints, colliders) can tell cheaply whether to look again.
+//
+// A move marks its subtree and the subtree numbers of the chain above. Until somebody reads a version again, a
+// second move nearby stops where the first one already marked: whoever looks next sees a change either way, and an
+// animation that sets every joint of a model each frame walks the model once rather than once for every joint.
 namespace Engine {
 
 class SceneObject;
@@ -46,15 +50,23 @@ public:
     [[nodiscard]] glm::vec3 GetForward() const { return TransformDirection({0, 0, 1}); }
 
     // Grows whenever this transform or a parent's changes.
-    [[nodiscard]] uint64_t GetVersion() const { return _version; }
+    [[nodiscard]] uint64_t GetVersion() const {
+        NoteVersionRead();
+        return _version;
+    }
 
     // Called by the scene object when its parent changes.
     void MarkMoved();
 
     // A number from the same sequence as the versions, for whoever needs one that no version took.
-    [[nodiscard]] static uint64_t NextVersion();
+    [[nodiscard]] static uint64_t NextVersion() { return ++_versionCounter; }
+    // Every reader of a version or a subtree number says so here (see the top of this file).
+    static void NoteVersionRead() { _versionReadUpTo = _versionCounter; }
 
 private:
+    // Whether a number was handed out after the last read: nobody has seen it yet.
+    [[nodiscard]] static bool IsUnseen(uint64_t version) { return version > _versionReadUpTo; }
+
     // Bumps the versions of this subtree, without telling the ancestors.
     void MarkSubtreeMoved();
 
@@ -65,6 +77,9 @@ private:
     mutable glm::mat4 _localToWorld{1};
     mutable bool _dirty = true;
     uint64_t _version = 1;
+
+    static inline uint64_t _versionCounter = 1;
+    static inline uint64_t _versionReadUpTo = 0;
 };
 
 }  // namespace Engine

@@ -100,13 +100,14 @@ bool Preferences::HasKey(std::string_view key) const {
 void Preferences::DeleteKey(std::string_view key) {
     auto found = _values.find(key);
     if (found == _values.end()) return;
-    _changes.insert_or_assign(found->first, std::nullopt);
+    Note(found->first, std::nullopt);
     _values.erase(found);
 }
 
 void Preferences::DeleteAll() {
     _values.clear();
     _changes.clear();
+    _pendingChanges = 0;
     // Also wipes rows that were skipped at load, so the flag is set even when nothing is in memory.
     _isCleared = true;
 }
@@ -121,12 +122,13 @@ void Preferences::Save() {
         Log::Error("{}; the changes stay pending for the next save", error.what());
         return;
     }
-    _changes.clear();
+    for (auto& [key, change] : _changes) change.pending = false;
+    _pendingChanges = 0;
     _isCleared = false;
 }
 
 bool Preferences::IsDirty() const {
-    return _isCleared || !_changes.empty();
+    return _isCleared || _pendingChanges > 0;
 }
 
 void Preferences::Open() {
@@ -242,7 +244,9 @@ void Preferences::SetAside(std::string_view reason) {
 void Preferences::Commit() {
     Execute("BEGIN IMMEDIATE", "save");
     if (_isCleared) Step(_deleteAll.get(), "save");
-    for (const auto& [key, value] : _changes) {
+    for (const auto& [key, change] : _changes) {
+        if (!change.pending) continue;
+        const std::optional<Value>& value = change.value;
         if (!value) {
             BindText(_delete.get(), 1, key);
             Step(_delete.get(), "save");
@@ -269,7 +273,15 @@ void Preferences::Set(std::string_view key, Value value) {
         if (found->second == value) return;
         found->second = value;
     }
-    _changes.insert_or_assign(found->first, std::move(value));
+    Note(found->first, std::move(value));
+}
+
+void Preferences::Note(const std::string& key, std::optional<Value> value) {
+    auto found = _changes.find(key);
+    if (found == _changes.end()) found = _changes.emplace(key, Change{}).first;
+    found->second.value = std::move(value);
+    if (!found->second.pending) ++_pendingChanges;
+    found->second.pending = true;
 }
 
 template <class T>

@@ -79,9 +79,18 @@ private:
     Statement _upsert;
     Statement _delete;
     Statement _deleteAll;
+    // A key's last change: its value, empty when deleted, and whether the last save has not committed it. A saved
+    // change stays listed, so that a value set again and again (a timer) allocates nothing after its first time.
+    struct Change {
+        std::optional<Value> value;
+        bool pending = false;
+    };
+    void Note(const std::string& key, std::optional<Value> value);
+
     std::map<std::string, Value, std::less<>> _values;
-    std::map<std::string, std::optional<Value>, std::less<>> _changes;  // since the last save; empty when deleted
-    bool _isCleared = false;                                            // DeleteAll() since the last save
+    std::map<std::string, Change, std::less<>> _changes;
+    size_t _pendingChanges = 0;
+    bool _isCleared = false;  // DeleteAll() since the last save
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@
 // allowed, as the closure dies with the first suspension.
 //
 // At quit the scheduler destroys every suspended task before the services that tasks point to.
+//
+// A finished coroutine's memory is kept for the next one of about its size on the same thread, so that the tasks a
+// steady frame starts and ends (a flash, a sound) allocate nothing once the game has run for a moment.
 namespace Engine {
 
 class TaskScheduler;
@@ -32,6 +36,10 @@ struct PromiseBase {
     ~PromiseBase();
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    // The coroutine's frame, from the thread's kept frames when one of its size class is free.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     template <class Self, class... Args>
     void KeepAlive(Self& self) {

@@ -1,6 +1,9 @@
 #include "engine/tasks/TaskScheduler.h"
 
+#include <cstddef>
+#include <new>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
@@ -26,6 +29,79 @@ void LogFailure(const std::exception_ptr& failure) {
 // --- Promises --------------------------------------------------------------------------------------------------
 
 namespace Detail {
+namespace {
+
+// Kept frames by size class: a class is a multiple of `FrameGrain` bytes, and frames above the largest are not kept.
+// At most `KeptPerClass` wait in each class, so a burst of tasks gives its memory back once it has passed. The
+// sanitized build keeps none, so that a use of a finished coroutine is still caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_KEEP_NO_FRAMES
+#endif
+#endif
+
+constexpr std::size_t FrameGrain = 64;
+constexpr std::size_t FrameClasses = 32;
+constexpr int KeptPerClass = 64;
+
+struct KeptFrame {
+    KeptFrame* next;
+};
+
+// Plain data, so that a frame freed late in the thread's exit still finds it.
+struct FramePool {
+    KeptFrame* free[FrameClasses];
+    int counts[FrameClasses];
+    bool closed;
+};
+
+thread_local FramePool framePool{};
+
+// Gives the kept frames back when the thread ends; later frames are freed at once.
+struct FramePoolCloser {
+    ~FramePoolCloser() {
+        for (KeptFrame*& head : framePool.free) {
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+        framePool.closed = true;
+    }
+};
+
+thread_local FramePoolCloser framePoolCloser;
+
+std::size_t GetFrameClass(std::size_t size) {
+    return (size + FrameGrain - 1) / FrameGrain;
+}
+
+}  // namespace
+
+void* PromiseBase::operator new(std::size_t size) {
+    std::size_t sizeClass = GetFrameClass(size);
+#ifdef ENGINE_KEEP_NO_FRAMES
+    sizeClass = FrameClasses;
+#endif
+    if (sizeClass >= FrameClasses) return ::operator new(size);
+    if (KeptFrame* frame = framePool.free[sizeClass]) {
+        framePool.free[sizeClass] = frame->next;
+        --framePool.counts[sizeClass];
+        return frame;
+    }
+    return ::operator new(sizeClass * FrameGrain);
+}
+
+void PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+    std::size_t sizeClass = GetFrameClass(size);
+#ifdef ENGINE_KEEP_NO_FRAMES
+    sizeClass = FrameClasses;
+#endif
+    if (sizeClass >= FrameClasses || framePool.closed || framePool.counts[sizeClass] >= KeptPerClass) {
+        ::operator delete(frame);
+        return;
+    }
+    static_cast<void>(&framePoolCloser);  // registers the closer for this thread
+    framePool.free[sizeClass] = new (frame) KeptFrame{framePool.free[sizeClass]};
+    ++framePool.counts[sizeClass];
+}
 
 PromiseBase::PromiseBase() : _scheduler(currentScheduler) {
     if (_scheduler) _scheduler->Register(*this);

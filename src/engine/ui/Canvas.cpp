@@ -53,6 +53,17 @@ uint64_t Canvas::NextMeshEpoch() {
     return ++epoch;
 }
 
+namespace {
+
+// Mesh generations are unique across graphics, so that a graphic made where a destroyed one stood never passes for
+// it in a branch's slots.
+uint64_t NextMeshGeneration() {
+    static uint64_t generation = 0;
+    return ++generation;
+}
+
+}  // namespace
+
 Canvas::~Canvas() {
     if (_canvases) _canvases->Remove(*this);
 }
@@ -140,11 +151,14 @@ void Canvas::Update() {
         _seenSubtree = object.GetSubtreeVersion();
     } catch (const std::exception& error) {
         // Logged once: the canvas tries again when something changes.
+        _recording = nullptr;
         _layoutDirty = false;
         _fillDirty = false;
         _branchesDirty = false;
         for (Branch& branch : _branches) {
             branch.layoutDirty = branch.fillDirty = branch.refilled = false;
+            // What the slots say may be half written: the next change fills the branch anew.
+            branch.slots.clear();
             if (branch.head) {
                 branch.structureVersion = branch.head->GetStructureVersion();
                 branch.subtreeVersion = branch.head->GetSubtreeVersion();
@@ -327,12 +341,25 @@ void Canvas::Fill() {
     const RectTransform* rect = nullptr;
     bool visible = EnterObject(root, state, rect);
     size_t refilled = 0;
+    size_t patched = 0;
+    bool patchWrote = false;
     for (size_t i = 0; i < _branches.size(); ++i) {
         Branch& branch = _branches[i];
         if (!all && !branch.fillDirty) {
             // The branches below still need the offsets of the canvas's own graphics.
             if (i == 0 && visible && rect) FillOwnGraphics(nullptr, root, *rect, state);
             continue;
+        }
+        if (!all && visible && branch.head && !_branchesReordered &&
+            branch.head->GetStructureVersion() == branch.structureVersion) {
+            bool wrote = false;
+            if (TryPatchBranch(branch, state, wrote)) {
+                branch.subtreeVersion = branch.head->GetSubtreeVersion();
+                branch.fillDirty = false;
+                patchWrote = patchWrote || wrote;
+                ++patched;
+                continue;
+            }
         }
         branch.refillVertex = _refills.vertices.size();
         branch.refillIndex = _refills.indices.size();
@@ -341,8 +368,16 @@ void Canvas::Fill() {
             if (!branch.head) {
                 if (rect) FillOwnGraphics(&_refills, root, *rect, state);
             } else {
+                branch.slots.clear();
+                _recording = &branch.slots;
+                _recordingVertex = branch.refillVertex;
+                _recordingIndex = branch.refillIndex;
+                _recordingCommand = firstCommand;
                 FillObject(_refills, *branch.head, state);
+                _recording = nullptr;
             }
+        } else {
+            branch.slots.clear();
         }
         branch.refillVertexCount = _refills.vertices.size() - branch.refillVertex;
         branch.refillIndexCount = _refills.indices.size() - branch.refillIndex;
@@ -361,7 +396,7 @@ void Canvas::Fill() {
     }
     _fillDirty = false;
     _branchesDirty = false;
-    if (refilled == 0 && !_branchesReordered) return;
+    if (refilled == 0 && !patchWrote && !_branchesReordered) return;
     ApplyRefills(_branchesReordered || all);
     _branchesReordered = false;
     GatherCommands();
@@ -369,7 +404,51 @@ void Canvas::Fill() {
     _drawList.sortingOrder = _sortingOrder;
     ++_drawList.version;
     ++_stats.fills;
-    _stats.branchFills += refilled;
+    _stats.branchFills += refilled + patched;
+    _stats.branchPatches += patched;
+}
+
+bool Canvas::TryPatchBranch(Branch& branch, const DrawState& state, bool& wrote) {
+    size_t slot = 0;
+    return PatchObject(branch, *branch.head, state, slot, wrote) && slot == branch.slots.size();
+}
+
+bool Canvas::PatchObject(Branch& branch, SceneObject& object, DrawState state, size_t& slot, bool& wrote) {
+    const RectTransform* rect = nullptr;
+    if (!EnterObject(object, state, rect)) return true;
+    if (rect) {
+        for (auto& component : object.GetAllComponents()) {
+            auto* graphic = ComponentCast<Graphic>(component.get());
+            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+            if (slot >= branch.slots.size() || branch.slots[slot].graphic != graphic) return false;
+            Slot& own = branch.slots[slot++];
+            bool drawn = EnsureMesh(*graphic, *rect);
+            uint64_t version = rect->GetTransform().GetVersion();
+            if (own.meshGeneration != graphic->_mesh.generation || own.transformVersion != version ||
+                !(own.state == state)) {
+                const DrawList2D& mesh = graphic->_mesh.list;
+                size_t vertices = drawn ? mesh.vertices.size() : 0;
+                size_t indices = drawn ? mesh.indices.size() : 0;
+                size_t commands = drawn ? mesh.commands.size() : 0;
+                if (vertices != own.vertexCount || indices != own.indexCount || commands != own.commandCount)
+                    return false;
+                if (drawn)
+                    WriteMesh(*graphic, *rect, state, _drawList, branch.firstVertex + own.vertex,
+                              branch.firstIndex + own.index, branch.commands, own.command, own.index);
+                own.meshGeneration = graphic->_mesh.generation;
+                own.transformVersion = version;
+                own.state = state;
+                wrote = true;
+            }
+            glm::vec2 offset = graphic->GetContentOffset();
+            if (offset != glm::vec2(0))
+                state.offset += glm::vec3(rect->GetTransform().GetLocalToWorld() * glm::vec4(offset, 0, 0));
+        }
+    }
+    for (auto& child : object.GetChildren()) {
+        if (child->IsActiveInHierarchy() && !PatchObject(branch, *child, state, slot, wrote)) return false;
+    }
+    return true;
 }
 
 void Canvas::ApplyRefills(bool reordered) {
@@ -502,50 +581,82 @@ void Canvas::FillOwnGraphics(DrawList2D* list, SceneObject& object, const RectTr
 }
 
 void Canvas::PopulateGraphic(DrawList2D& list, Graphic& graphic, const RectTransform& rect, const DrawState& state) {
+    bool drawn = EnsureMesh(graphic, rect);
+    const DrawList2D& mesh = graphic._mesh.list;
+    size_t vertex = list.vertices.size();
+    size_t index = list.indices.size();
+    size_t command = list.commands.size();
+    if (drawn) {
+        list.vertices.resize(vertex + mesh.vertices.size());
+        list.indices.resize(index + mesh.indices.size());
+        list.commands.resize(command + mesh.commands.size());
+        WriteMesh(graphic, rect, state, list, vertex, index, list.commands, command, index);
+    }
+    if (_recording)
+        _recording->push_back({.graphic = &graphic,
+                               .meshGeneration = graphic._mesh.generation,
+                               .transformVersion = rect.GetTransform().GetVersion(),
+                               .state = state,
+                               .vertex = vertex - _recordingVertex,
+                               .vertexCount = list.vertices.size() - vertex,
+                               .index = index - _recordingIndex,
+                               .indexCount = list.indices.size() - index,
+                               .command = command - _recordingCommand,
+                               .commandCount = list.commands.size() - command});
+}
+
+bool Canvas::EnsureMesh(Graphic& graphic, const RectTransform& rect) {
     Graphic::Mesh& mesh = graphic._mesh;
-    if (!mesh.valid || mesh.epoch != _meshEpoch || mesh.rect != rect._rect) {
-        mesh.valid = false;
+    if (mesh.valid && mesh.epoch == _meshEpoch && mesh.rect == rect._rect) return true;
+    mesh.valid = false;
+    mesh.list.vertices.clear();
+    mesh.list.indices.clear();
+    mesh.list.commands.clear();
+    try {
+        graphic.Populate(mesh.list, rect._rect);
+    } catch (const std::exception& error) {
         mesh.list.vertices.clear();
         mesh.list.indices.clear();
         mesh.list.commands.clear();
-        try {
-            graphic.Populate(mesh.list, rect._rect);
-        } catch (const std::exception& error) {
-            mesh.list.vertices.clear();
-            mesh.list.indices.clear();
-            mesh.list.commands.clear();
-            Log::Error("{} on '{}' failed to draw: {}", graphic.GetTypeName(), graphic.GetObject().GetName(),
-                       error.what());
-            return;
-        }
-        mesh.rect = rect._rect;
-        mesh.epoch = _meshEpoch;
-        mesh.valid = true;
+        Log::Error("{} on '{}' failed to draw: {}", graphic.GetTypeName(), graphic.GetObject().GetName(), error.what());
+        return false;
     }
-    size_t firstVertex = list.vertices.size();
-    size_t firstIndex = list.indices.size();
+    mesh.rect = rect._rect;
+    mesh.epoch = _meshEpoch;
+    mesh.generation = NextMeshGeneration();
+    mesh.valid = true;
+    return true;
+}
+
+void Canvas::WriteMesh(const Graphic& graphic, const RectTransform& rect, const DrawState& state, DrawList2D& list,
+                       size_t vertex, size_t index, std::vector<DrawCommand2D>& commands, size_t command,
+                       size_t commandIndex) {
+    const DrawList2D& mesh = graphic._mesh.list;
     const glm::mat4& toWorld = rect.GetTransform().GetLocalToWorld();
     // Written out by the matrix's columns: most of a graphic's vertices have no z, and none has a w.
     glm::vec3 axisX(toWorld[0]);
     glm::vec3 axisY(toWorld[1]);
+    glm::vec3 axisZ(toWorld[2]);
     glm::vec3 origin = glm::vec3(toWorld[3]) + state.offset;
     bool fade = state.alpha < 1;
-    for (const Vertex2D& own : mesh.list.vertices) {
-        Vertex2D vertex = own;
-        vertex.position =
-            origin + axisX * own.position.x + axisY * own.position.y + glm::vec3(toWorld[2]) * own.position.z;
-        if (fade) vertex.colour = FadeColour(vertex.colour, state.alpha);
-        if (state.grey) vertex.colour = GreyColour(vertex.colour);
-        list.vertices.push_back(vertex);
+    Vertex2D* out = list.vertices.data() + vertex;
+    for (const Vertex2D& own : mesh.vertices) {
+        Vertex2D written = own;
+        written.position = origin + axisX * own.position.x + axisY * own.position.y + axisZ * own.position.z;
+        if (fade) written.colour = FadeColour(written.colour, state.alpha);
+        if (state.grey) written.colour = GreyColour(written.colour);
+        *out++ = written;
     }
-    auto base = static_cast<uint32_t>(firstVertex);
-    for (uint32_t index : mesh.list.indices) list.indices.push_back(index + base);
+    auto base = static_cast<uint32_t>(vertex);
+    uint32_t* indices = list.indices.data() + index;
+    for (uint32_t own : mesh.indices) *indices++ = own + base;
     glm::ivec4 clip = state.clipped ? ToClip(state.clipMin, state.clipMax) : glm::ivec4(0);
-    for (DrawCommand2D command : mesh.list.commands) {
-        command.firstIndex += static_cast<uint32_t>(firstIndex);
-        command.clip = clip;
-        list.commands.push_back(command);
+    for (DrawCommand2D own : mesh.commands) {
+        own.firstIndex += static_cast<uint32_t>(commandIndex);
+        own.clip = clip;
+        commands[command++] = own;
     }
+    _stats.vertexWrites += mesh.vertices.size();
 }
 
 // --- Ray casts -------------------------------------------------------------------------------------------------

@@ -25,8 +25,11 @@
 // with those it last saw: a new or changed structure, a changed rectangle or layout setting runs the layout pass of
 // that branch (a new screen or scale, or a layout group on the canvas's own object, that of the whole canvas);
 // anything moved, or a graphic, canvas group or mask that changed, refills that branch's stretch (in hierarchy
-// order, children after their parent). The list's `version` grows with each fill, so the renderer uploads it again
-// only then.
+// order, children after their parent). A branch whose structure stayed the same is first patched: its graphics are
+// walked again and only those whose drawing, place or inherited look changed are written over their old vertices
+// (a moving progress bar rewrites its fill alone); a graphic that now draws a different number of vertices, indices
+// or commands refills the branch. The list's `version` grows with each fill, so the renderer uploads it again only
+// then.
 //
 // Draw clipping (`RectMask2D`) works in screen pixels and so on overlay canvases only; masks clip ray casts on every
 // canvas. A canvas inside another adds nothing of its own: its elements belong to the outer one.
@@ -55,6 +58,9 @@ struct CanvasStats {
     // Of those, the branches laid out and filled again: all of them for a whole pass.
     uint64_t branchLayouts = 0;
     uint64_t branchFills = 0;
+    // Of those, the branches patched in place, and the vertices that fills and patches wrote.
+    uint64_t branchPatches = 0;
+    uint64_t vertexWrites = 0;
 };
 
 class Canvas final : public Component {
@@ -120,6 +126,7 @@ private:
         bool clipped = false;
         glm::vec2 clipMin{0};  // screen pixels
         glm::vec2 clipMax{0};
+        bool operator==(const DrawState&) const = default;
     };
     // What is inherited down the hierarchy while casting a ray.
     struct RayState {
@@ -128,6 +135,20 @@ private:
     // A child of the canvas's object and what it drew: its stretch of the draw list and its commands, whose first
     // indices count from the stretch's first index. The canvas's own graphics come first, in a branch of their own
     // (`head` null).
+    // One graphic that a branch drew, where its geometry and commands lie in the branch's stretch, and what it was
+    // drawn from: the graphic's mesh, its transform and what it inherited.
+    struct Slot {
+        const Graphic* graphic = nullptr;  // compared only, never followed
+        uint64_t meshGeneration = 0;
+        uint64_t transformVersion = 0;
+        DrawState state;
+        size_t vertex = 0;
+        size_t vertexCount = 0;
+        size_t index = 0;
+        size_t indexCount = 0;
+        size_t command = 0;
+        size_t commandCount = 0;
+    };
     struct Branch {
         SceneObject* head = nullptr;
         uint64_t structureVersion = 0;
@@ -137,6 +158,7 @@ private:
         size_t firstIndex = 0;
         size_t indexCount = 0;
         std::vector<DrawCommand2D> commands;
+        std::vector<Slot> slots;  // in drawing order; valid while the structure version is the one filled
         // Where a refill put the branch's new geometry in `_refills`, while the list is brought up to date.
         size_t refillVertex = 0;
         size_t refillIndex = 0;
@@ -167,6 +189,17 @@ private:
     // Draws the object's own graphics into `list` (none: only their offsets for what lies below).
     void FillOwnGraphics(DrawList2D* list, SceneObject& object, const RectTransform& rect, DrawState& state);
     void PopulateGraphic(DrawList2D& list, Graphic& graphic, const RectTransform& rect, const DrawState& state);
+    // Brings the graphic's own mesh up to date; false, after an error line, when it failed to draw.
+    bool EnsureMesh(Graphic& graphic, const RectTransform& rect);
+    // Writes the mesh moved into place at `vertex` and `index` of `list`, and its commands from `command` on, their
+    // first indices counted from `commandIndex`.
+    void WriteMesh(const Graphic& graphic, const RectTransform& rect, const DrawState& state, DrawList2D& list,
+                   size_t vertex, size_t index, std::vector<DrawCommand2D>& commands, size_t command,
+                   size_t commandIndex);
+    // Rewrites in place what changed in an already drawn branch of the same structure (`wrote` tells whether
+    // anything did); false when its graphics no longer fit their old stretches, and the branch must be filled anew.
+    bool TryPatchBranch(Branch& branch, const DrawState& state, bool& wrote);
+    bool PatchObject(Branch& branch, SceneObject& object, DrawState state, size_t& slot, bool& wrote);
     // Writes the refilled branches into the list: in place when every one kept its size, else by a new list.
     void ApplyRefills(bool reordered);
     void CopyBranch(const DrawList2D& from, size_t fromVertex, size_t fromIndex, size_t vertexCount, size_t indexCount,
@@ -185,6 +218,11 @@ private:
     std::unordered_map<const SceneObject*, size_t> _branchOf;
     DrawList2D _refills;   // the geometry of the branches refilled this update
     DrawList2D _composed;  // the next list, when branches changed size or order
+    // While a branch is filled: its slots, and where its stretch starts in `_refills`.
+    std::vector<Slot>* _recording = nullptr;
+    size_t _recordingVertex = 0;
+    size_t _recordingIndex = 0;
+    size_t _recordingCommand = 0;
     std::vector<SceneObject*> _heads;
     uint64_t _seenStructure = 0;
     uint64_t _seenSubtree = 0;

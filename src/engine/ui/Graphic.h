@@ -69,6 +69,7 @@ private:
         DrawList2D list;
         Rect rect;
         uint64_t epoch = 0;
+        uint64_t generation = 0;  // grows with every Populate, so that the canvas can tell its copy is old
         bool valid = false;
     };
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,85 @@ TEST_F(SceneTests, ABranchsChangeNumbersGrowWithEveryChangeBelowAndOnlyThere) {
     expectChanged([&] { leaf.SetAsLastSibling(); }, true, false, "an order changed");
     expectChanged([&] { other.SetParent(&branch); }, true, true, "a branch adopted");
     expectChanged([&] { root.GetTransform().SetLocalScale({2, 2, 2}); }, false, true, "the root scaled");
+}
+
+// Moves that follow each other with no read between stop where an earlier one marked; whoever reads afterwards still
+// sees every object that moved, or lies above or below one that did, as changed, and every world position is new.
+TEST_F(SceneTests, MovesWithNoReadBetweenStillShowEveryChangeAndEveryNewPosition) {
+    Scene& scene = scenes.CreateScene("Test");
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& body = scene.CreateObject("body", &root);
+    SceneObject& arm = scene.CreateObject("arm", &body);
+    SceneObject& hand = scene.CreateObject("hand", &arm);
+    SceneObject& leg = scene.CreateObject("leg", &body);
+    SceneObject& other = scene.CreateObject("other", &root);
+    const std::vector<SceneObject*> all = {&root, &body, &arm, &hand, &leg, &other};
+    struct Seen {
+        uint64_t version, subtree;
+    };
+    auto read = [&] {
+        std::vector<Seen> seen;
+        for (SceneObject* object : all)
+            seen.push_back({object->GetTransform().GetVersion(), object->GetSubtreeVersion()});
+        return seen;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> moves;
+        std::vector<bool> moved;  // by object in `all`: whether its transform moved
+        std::vector<bool> below;  // whether something in its subtree moved
+    };
+    const std::vector<Case> cases = {
+        {"a joint, then the one above it",
+         [&] {
+             arm.GetTransform().SetLocalPosition({1, 0, 0});
+             body.GetTransform().SetLocalPosition({0, 2, 0});
+         },
+         {false, true, true, true, true, false},
+         {true, true, true, true, true, false}},
+        {"a model, then a joint inside it, then another",
+         [&] {
+             body.GetTransform().SetLocalPosition({0, 3, 0});
+             hand.GetTransform().SetLocalPosition({0, 0, 1});
+             leg.GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {false, true, true, true, true, false},
+         {true, true, true, true, true, false}},
+        {"two leaves of one branch",
+         [&] {
+             hand.GetTransform().SetLocalPosition({0, 0, 2});
+             leg.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         {false, false, false, true, true, false},
+         {true, true, true, true, true, false}},
+        {"a leaf, then a stranger",
+         [&] {
+             hand.GetTransform().SetLocalPosition({0, 0, 3});
+             other.GetTransform().SetLocalPosition({5, 0, 0});
+         },
+         {false, false, false, true, false, true},
+         {true, true, true, true, false, true}},
+    };
+    for (const Case& test : cases) {
+        std::vector<Seen> before = read();
+        test.moves();
+        std::vector<Seen> after = read();
+        for (size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(after[i].version != before[i].version, test.moved[i]) << test.name << ": " << all[i]->GetName();
+            EXPECT_EQ(after[i].subtree != before[i].subtree, test.below[i]) << test.name << ": " << all[i]->GetName();
+        }
+    }
+    // The hand stands where all of its parents' moves put it, whichever order they came in.
+    body.GetTransform().SetLocalPosition({0, 10, 0});
+    arm.GetTransform().SetLocalPosition({1, 0, 0});
+    body.GetTransform().SetLocalPosition({0, 20, 0});
+    hand.GetTransform().SetLocalPosition({0, 0, 4});
+    glm::vec3 position = hand.GetTransform().GetPosition();
+    EXPECT_NEAR(position.x, 1, 1e-5);
+    EXPECT_NEAR(position.y, 20, 1e-5);
+    EXPECT_NEAR(position.z, 4, 1e-5);
+    root.GetTransform().SetLocalPosition({100, 0, 0});
+    EXPECT_NEAR(hand.GetTransform().GetPosition().x, 101, 1e-5) << "a move above a clean subtree dirties it again";
 }
 
 TEST_F(SceneTests, ALoadIsHeldAtNineTenthsUntilAllowedAndASingleLoadUnloadsTheRest) {

@@ -151,6 +151,34 @@ TEST_F(PreferencesTests, DeletionsPersistAndOnlyRealChangesMakeItDirty) {
     EXPECT_EQ(third.GetInt("d"), 4);
 }
 
+// A value set after every save (a timer) is committed by each save with its latest value, and a save commits only
+// what changed since the one before.
+TEST_F(PreferencesTests, EachSaveCommitsTheLatestValueOfWhatChangedSinceTheLastOne) {
+    Preferences& first = Reopen();
+    first.SetFloat("timer", 1.5f);
+    first.SetInt("other", 1);
+    first.Save();
+    EXPECT_FALSE(first.IsDirty());
+    // Written behind the game's back: a save that re-committed old changes would overwrite it.
+    RunSql("UPDATE preferences SET value = 99 WHERE key = 'other'");
+    for (float timer : {2.0f, 2.5f, 3.0f}) {
+        first.SetFloat("timer", timer);
+        EXPECT_TRUE(first.IsDirty());
+        first.Save();
+        EXPECT_FALSE(first.IsDirty());
+    }
+    first.DeleteKey("timer");
+    first.Save();
+    first.SetFloat("timer", 4.0f);
+
+    Preferences& second = Reopen();
+    EXPECT_FALSE(second.HasKey("timer")) << "the value set after the last save was never committed";
+    EXPECT_EQ(second.GetInt("other"), 99);
+    second.SetFloat("timer", 5.0f);
+    second.Save();
+    EXPECT_FLOAT_EQ(Reopen().GetFloat("timer"), 5.0f);
+}
+
 TEST_F(PreferencesTests, FailedSaveKeepsTheChangesForTheNextSave) {
     Preferences& current = Reopen();
     current.SetInt("kept", 1);

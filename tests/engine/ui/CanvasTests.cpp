@@ -1,3 +1,5 @@
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,78 @@ TEST_F(CanvasTests, AChangeRedoesOnlyItsBranchAndTheListDrawsWhatAWholeFillWould
     Frame(3);
     EXPECT_EQ(canvas.GetStats().fills, before.fills);
     EXPECT_EQ(canvas.GetStats().layouts, before.layouts);
+}
+
+// A branch of the same structure is patched in place: only what changed is written, and the list always draws what a
+// whole fill would, also when a change no longer fits the old stretch and the branch is filled anew.
+TEST_F(CanvasTests, APatchedBranchWritesOnlyWhatChangedAndDrawsWhatAWholeFillWould) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& panel = MakeBox(canvas.GetObject(), "Panel", {100, 100}, {600, 300});
+    CanvasGroup& group = panel.GetObject().AddComponent<CanvasGroup>();
+    std::vector<Image*> icons;
+    for (int i = 0; i < 6; ++i) {
+        icons.push_back(&MakeImage(panel.GetObject(), "Icon" + std::to_string(i), {20.0f + 90 * i, 200}, {80, 80}));
+        icons.back()->SetCornerRadius(10);
+        icons.back()->SetColour({0.1f * i, 0.5f, 0, 1});
+    }
+    RectTransform& bar = MakeBox(panel.GetObject(), "Bar", {20, 20}, {500, 40});
+    RectTransform& fill = MakeElement(bar.GetObject(), "Fill", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}, {0, 0});
+    Image& fillImage = fill.GetObject().AddComponent<Image>();
+    fillImage.SetColour(Green);
+    MakeImage(canvas.GetObject(), "Other", {800, 800}, {50, 50}).SetColour(Blue);
+    Frame();
+    const size_t fillVertices = static_cast<size_t>(CountVertices(canvas.GetDrawList(), PackColour(Green)));
+
+    auto expectSameAsAWholeFill = [&](const std::string& after) {
+        std::vector<DrawnCorner> partial = Drawn(canvas.GetDrawList());
+        canvas.MarkFillDirty();
+        canvas.Update();
+        EXPECT_EQ(partial, Drawn(canvas.GetDrawList())) << after;
+    };
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        std::optional<bool> patched;  // none: destroyed and new graphics may take one update or two
+        size_t vertexWrites;          // 0: any number
+    };
+    const std::vector<Change> changes = {
+        {"a bar's fill grows", [&] { fill.SetAnchors({0, 0}, {0.75f, 1}); }, true, fillVertices},
+        {"a colour", [&] { icons[2]->SetColour(Red); }, true, 0},
+        {"a group fades", [&] { group.SetAlpha(0.5f); }, true, 0},
+        {"and shows fully again", [&] { group.SetAlpha(1); }, true, 0},
+        {"the panel moves", [&] { panel.GetTransform().SetLocalPosition({150, 120, 0}); }, true, 0},
+        {"a square corner draws fewer vertices", [&] { icons[1]->SetCornerRadius(0); }, false, 0},
+        {"a graphic is switched off", [&] { icons[3]->SetEnabled(false); }, false, 0},
+        {"and on again", [&] { icons[3]->SetEnabled(true); }, false, 0},
+        {"a graphic is replaced by another",
+         [&] {
+             icons[4]->Destroy();
+             icons[4] = &icons[4]->GetObject().AddComponent<Image>();
+             icons[4]->SetColour(Blue);
+         },
+         std::nullopt, 0},
+        {"the bar's fill shrinks", [&] { fill.SetAnchors({0, 0}, {0.25f, 1}); }, true, fillVertices},
+    };
+    for (const Change& change : changes) {
+        CanvasStats before = canvas.GetStats();
+        change.make();
+        Frame();
+        CanvasStats after = canvas.GetStats();
+        if (change.patched) {
+            EXPECT_EQ(after.branchPatches - before.branchPatches, *change.patched ? 1u : 0u) << change.name;
+            EXPECT_EQ(after.branchFills - before.branchFills, 1u) << change.name << ": the other branch stays";
+        }
+        if (change.vertexWrites > 0)
+            EXPECT_EQ(after.vertexWrites - before.vertexWrites, change.vertexWrites) << change.name;
+        expectSameAsAWholeFill(change.name);
+    }
+    EXPECT_EQ(BoundsOf(canvas.GetDrawList(), PackColour(Green)).size.x, 125) << "the fill drawn where it now ends";
+
+    // Nothing changed: nothing is written.
+    CanvasStats before = canvas.GetStats();
+    Frame(3);
+    EXPECT_EQ(canvas.GetStats().vertexWrites, before.vertexWrites);
+    EXPECT_EQ(canvas.GetStats().fills, before.fills);
 }
 
 TEST_F(CanvasTests, CanvasGroupsFadeTheirBranchAndNestedGroupsMultiply) {
