@@ -63,6 +63,9 @@ TEST_F(DriverCommands, ABadCommandIsAnsweredWithItsProblemAndChangesNothing) {
         {"bot", "bot takes 1 number: bot S"},
         {"bot -1", "bot: The bot plays for seconds from 0 up, not -1"},
         {"bot 7200", "The bot plays at most 3600 seconds at a time"},
+        {"monkey", "monkey takes seconds of game time and a seed"},
+        {"monkey -1", "The monkey plays for seconds from 0 up, not -1"},
+        {"monkey 5 x", "monkey: 'x' is not a number"},
     };
     Do("wait 0.5");
     nlohmann::json before = Ask("state");

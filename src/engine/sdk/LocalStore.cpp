@@ -67,7 +67,7 @@ void LocalStore::Answer(bool confirmed) {
         if (confirmed) {
             if (completed) completed(id);
         } else if (failed) {
-            failed(id, "UserCancelled");
+            failed(id, std::string(UserCancelled));
         }
     });
 }

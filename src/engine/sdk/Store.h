@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The store that sells the game's products. A purchase answers exactly once, on the main thread and never inside the
 // request: completed, or failed with a reason ("UserCancelled", "PurchaseInProgress", ...).
@@ -15,6 +16,9 @@ struct StoreProduct {
 
 class IStore {
 public:
+    // The reason of a purchase the player declined: their choice, not a fault.
+    static constexpr std::string_view UserCancelled = "UserCancelled";
+
     using Completed = std::function<void(const std::string& productId)>;
     using Failed = std::function<void(const std::string& productId, const std::string& reason)>;
 

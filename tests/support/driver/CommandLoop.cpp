@@ -13,6 +13,7 @@
 #include "support/driver/Driver.h"
 #include "support/driver/FieldPointer.h"
 #include "support/driver/GameSetup.h"
+#include "support/driver/Monkey.h"
 #include "support/driver/ParcelDrop.h"
 
 namespace Testing {
@@ -125,6 +126,14 @@ Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments)
         _driver.Wait(ParseNumbers(command, arguments, 1, "wait S, in seconds")[0]);
     } else if (command == "bot") {
         Bot(_driver).Play(ParseNumbers(command, arguments, 1, "bot S, in seconds of game time")[0]);
+    } else if (command == "monkey") {
+        std::vector<std::string_view> words = SplitWords(arguments);
+        if (words.empty() || words.size() > 2)
+            throw CommandError("monkey takes seconds of game time and a seed: monkey S [SEED]");
+        double seed = words.size() == 2 ? ParseNumber(command, words[1]) : static_cast<double>(_driver.GetSeed());
+        if (seed != std::floor(seed) || seed < 0 || seed > 9e15)
+            throw CommandError(fmt::format("monkey takes a whole seed from 0, not {}", words[1]));
+        Monkey(_driver, static_cast<uint64_t>(seed)).Play(ParseNumber(command, words[0]));
     } else if (command == "press") {
         _driver.Press(ParsePoint(command, arguments));
     } else if (command == "move") {

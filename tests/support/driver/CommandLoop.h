@@ -16,6 +16,7 @@
 //     clock S           moves the wall clock, no frames   shot FILE                      a 1080 x 1920 PNG
 //     state             the state (see `StateFields.h`)   quit; kill                     a clean end; death at once
 //     bot S             plays well for S seconds (`Bot.h`)
+//     monkey S [SEED]   presses anything for S seconds, on its own seed or the game's (`Monkey.h`)
 //     spawn KIND VALUE  test set-up: an advertisement parcel beside the shelter (`ParcelDrop.h`)
 //
 // Numbers are decimal, fractions allowed. A button's name and a file are the rest of the line, spaces and all.

@@ -36,7 +36,8 @@ constexpr double FrameSlack = 1e-9;
 Driver::Driver(Settings settings)
     : _clock(std::make_shared<Engine::ManualClock>(settings.unixSeconds)),
       _graphics(std::make_unique<OffscreenGraphics>()),
-      _errorsBefore(Engine::Log::GetErrorCount()) {
+      _errorsBefore(Engine::Log::GetErrorCount()),
+      _seed(settings.seed) {
     if (!std::isfinite(settings.unixSeconds))
         throw Engine::ArgumentOutOfRangeError("The clock must be a finite number of seconds");
     if (settings.contentFolder.empty()) settings.contentFolder = FindContentFolder();

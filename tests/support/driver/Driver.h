@@ -95,6 +95,8 @@ public:
     // What a test reads
     [[nodiscard]] nlohmann::ordered_json GetState();
     [[nodiscard]] Engine::Application& GetApplication() { return *_application; }
+    // The seed the game was started with.
+    [[nodiscard]] uint64_t GetSeed() const { return _seed; }
     // Error lines logged since this driver started.
     [[nodiscard]] uint64_t GetErrorCount() const;
 
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<OffscreenGraphics> _graphics;
     StateWriter _stateWriter;
     uint64_t _errorsBefore = 0;
+    uint64_t _seed = DefaultSeed;
     glm::vec2 _pointerPosition{0};
     double _pausedAt = 0;  // the clock's monotonic seconds
     bool _pointerDown = false;

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "loop/modes/ShopController.h"
+#include "ui/shop/BanknotesCard.h"
 #include "utilities/formatting/TimeUtils.h"
 
 namespace Gameplay::Testing {
@@ -154,10 +155,17 @@ TEST_F(ShopTests, ABanknotePackIsPaidThroughTheStoresConfirmation) {
 
     Tap(InShop("Banknotes30Card"));
     ASSERT_NE(store.GetConfirmationScreen(), nullptr);
+    int errors = app.GetLog().GetErrorCount();
     Tap(*store.GetConfirmationScreen()->FindChild("Panel/Cancel"));
     app.RunFrames(2);
     EXPECT_EQ(Banknotes(), 100);
     EXPECT_TRUE(app.GetLog().Contains("banknotes_30 - UserCancelled"));
+    EXPECT_EQ(app.GetLog().GetErrorCount(), errors) << "a pack the player declined is no fault";
+
+    // A purchase the store could not make is an error line.
+    InShop("Banknotes30Card").GetComponent<BanknotesCard>()->OnPurchaseFailed("banknotes_30", "StoreUnavailable");
+    EXPECT_EQ(app.GetLog().GetErrorCount(), errors + 1);
+    EXPECT_TRUE(app.GetLog().Contains("banknotes_30 - StoreUnavailable"));
 }
 
 TEST_F(ShopTests, TheShopTurnsToTheRequestedChapterOnceAndOtherwiseOpensOnTheChests) {
