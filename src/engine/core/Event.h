@@ -16,6 +16,24 @@
 // An exception from a handler ends the call and reaches the caller of `Invoke`.
 namespace Engine {
 
+// How many subscriptions all events hold now, those of destroyed objects not yet swept included: what a test reads
+// to see that a level played again leaves no handler behind. One thread uses events, so a plain count will do.
+class EventHandlers {
+public:
+    [[nodiscard]] static long GetHeldCount() { return _held; }
+
+private:
+    template <class... Args>
+    friend class Event;
+    struct Held {
+        Held() { ++_held; }
+        ~Held() { --_held; }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+    };
+    static inline long _held = 0;
+};
+
 template <class... Args>
 class Event {
 public:
@@ -108,6 +126,7 @@ private:
         const Object* owner = nullptr;
         std::weak_ptr<const Object> life;
         std::function<void(Args...)> call;
+        EventHandlers::Held held;
     };
 
     struct InvokeScope {

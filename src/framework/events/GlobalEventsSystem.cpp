@@ -55,6 +55,12 @@ void GlobalEventsSystem::ClearAllEvents() {
     for (Entry& entry : _entries) entry.callbacks = empty;
 }
 
+size_t GlobalEventsSystem::GetCallbackCount() const {
+    size_t count = 0;
+    for (const Entry& entry : _entries) count += entry.callbacks->size();
+    return count;
+}
+
 GlobalEventsSystem::Entry& GlobalEventsSystem::GetEntry(GlobalEventType type) {
     for (Entry& entry : _entries) {
         if (entry.type == type) return entry;

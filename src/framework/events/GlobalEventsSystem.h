@@ -43,6 +43,8 @@ public:
     void ClearAllEvents();
 
     [[nodiscard]] bool IsInitialized() const { return !_entries.empty(); }
+    // The callbacks held over all members, those of destroyed targets not yet swept included.
+    [[nodiscard]] size_t GetCallbackCount() const;
 
 private:
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
