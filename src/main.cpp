@@ -1,19 +1,24 @@
 // Gridfront: opens the window and runs the loading scene. Takes no options.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostErrors.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvases.h"
 #include "loop/launch/GameLaunch.h"
+#include "loop/state/GameStateController.h"
 
 namespace {
 
@@ -28,6 +33,30 @@ std::filesystem::path FindContentFolder() {
     return "content";
 }
 
+// The game scene's container: the one below the root container, which is kept across loads. Null until it runs.
+Engine::Container* FindGameContainer(Engine::Application& application) {
+    std::vector<Engine::Container*> containers;
+    application.GetScenes().FindComponents(containers, true);
+    for (Engine::Container* container : containers) {
+        if (!container->IsKeepAcrossLoads() && container->IsActiveAndEnabled()) return container;
+    }
+    return nullptr;
+}
+
+// Says once how long the start took: from `started` to the end of the first frame drawn with a level in play. The
+// check stops with that frame, so play itself pays nothing for it.
+void ReportFirstFrameOfPlay(Engine::Application& application, std::chrono::steady_clock::time_point started) {
+    auto id = std::make_shared<int>(0);
+    *id = application.AddFrameCallback(Engine::FramePhase::Drawing, [&application, started, id] {
+        Engine::Container* container = FindGameContainer(application);
+        auto* state = container ? container->TryResolve<Gameplay::GameStateController>() : nullptr;
+        if (!state || !state->IsLevelInitialized()) return;
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        Engine::Log::Info("The first frame of play was drawn {:.3f} s after the start", took.count());
+        application.RemoveFrameCallback(*id);
+    });
+}
+
 int Fail(const char* what, const std::exception& error) {
     Engine::Log::Error("{}: {}", what, error.what());
     std::fprintf(stderr, "Gridfront cannot start: %s\n", error.what());
@@ -37,6 +66,7 @@ int Fail(const char* what, const std::exception& error) {
 }  // namespace
 
 int main() {
+    const auto started = std::chrono::steady_clock::now();
     try {
         Engine::Application application({.contentFolder = FindContentFolder(), .seed = std::random_device()()});
         try {
@@ -66,6 +96,7 @@ int main() {
         }
 
         Gameplay::LaunchGame(application);
+        ReportFirstFrameOfPlay(application, started);
         host.Run(application);
         return 0;
     } catch (const std::exception& error) {

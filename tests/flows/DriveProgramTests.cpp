@@ -211,6 +211,31 @@ TEST(DriveProgramTests, TheEndOfTheInputQuitsCleanly) {
     EXPECT_EQ(nlohmann::json::parse(run.answers[1])["time"], 0.5);
 }
 
+TEST(DriveProgramTests, APlayerWhoHasSeenEveryLessonKeepsWhatTheRecordHeldAndANewOneHasSeenNone) {
+    std::filesystem::path settings = std::filesystem::path(GRIDFRONT_DRIVE_EXECUTABLE).parent_path() /
+                                     "content/Settings/InteractiveTutorialSettings.json";
+    nlohmann::json sequences = nlohmann::json::parse(std::ifstream(settings))["sequences"];
+    nlohmann::json every = nlohmann::json::array();
+    for (const auto& sequence : sequences) every.push_back(sequence["id"]);
+    ASSERT_FALSE(every.empty());
+
+    ScratchFolder folder;
+    Script fresh = RunScript(folder.GetPath(), {"--data", "data"}, "ready\nstate\n");
+    ASSERT_EQ(fresh.answers.size(), 2u) << fresh.log;
+    EXPECT_EQ(nlohmann::json::parse(fresh.answers[1])["tutorialsShown"], nlohmann::json::array());
+
+    std::filesystem::path record = folder.GetPath() / "data/Gameplay.Data.Saves.Tutorial.TutorialsData.json";
+    std::ofstream(record) << R"({"shownInteractiveTutorials": ["Retired"], "repeatTutorials": []})";
+    Script seen = RunScript(folder.GetPath(), {"--data", "data", "--lessons-shown"}, "ready\nstate\n");
+    ASSERT_EQ(seen.answers.size(), 2u) << seen.log;
+    nlohmann::json state = nlohmann::json::parse(seen.answers[1]);
+    nlohmann::json expected = nlohmann::json::array({"Retired"});
+    for (const auto& id : every) expected.push_back(id);
+    EXPECT_EQ(state["tutorialsShown"], expected);
+    EXPECT_EQ(state["tutorial"], nullptr);
+    EXPECT_EQ(state["errors"], 0) << seen.log;
+}
+
 struct BadOptions {
     std::vector<std::string> arguments;
     std::string error;

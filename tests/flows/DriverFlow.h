@@ -13,10 +13,16 @@
 namespace Testing {
 
 // The real game driven in this process from a fresh data folder, its log kept off the test's output, and the
-// driver's commands given as text, as a script would give them.
+// driver's commands given as text, as a script would give them. The player is new, and meets every lesson of the
+// tutorial, unless the fixture asks for one who has seen them all (a test of something else, whose presses a
+// lesson's spotlight would take).
 class DriverFlow : public ::testing::Test {
 protected:
-    DriverFlow() : driver({.dataFolder = data.GetPath() / "data"}), commands(driver) {}
+    enum class Player { New, SeenEveryLesson };
+
+    explicit DriverFlow(Player player = Player::New)
+        : driver({.dataFolder = data.GetPath() / "data", .lessonsShown = player == Player::SeenEveryLesson}),
+          commands(driver) {}
 
     // The answer to one command, read back from its line of JSON.
     nlohmann::json Ask(std::string_view command) {

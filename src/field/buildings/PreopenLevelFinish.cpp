@@ -5,6 +5,7 @@
 #include "field/grid/LevelReference.h"
 #include "field/level/Level.h"
 #include "loop/level/LevelProgress.h"
+#include "tutorial/InteractiveTutorialSystem.h"
 
 namespace Gameplay {
 
@@ -16,6 +17,7 @@ Engine::Task<bool> PreopenLevelFinish::ActivateTask(bool autoActivation) {
     if (!level->MinesIsActive(GetTransform().GetPosition())) co_return false;
 
     SetOpened();
+    _interactiveTutorialSystem->UnloadLevel();
     _levelProgress->OpenNextLevel();
     co_await OpenCardsAndGiveRewards();
     // The level change destroys this building with its level.

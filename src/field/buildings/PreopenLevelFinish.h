@@ -18,6 +18,9 @@ namespace Gameplay {
 
 class LevelProgress;
 class LevelReference;
+namespace Tutorial {
+class InteractiveTutorialSystem;
+}
 
 class PreopenLevelFinish final : public BasePreopenBuilding, public IActivatable {
 public:
@@ -30,6 +33,7 @@ public:
 private:
     Engine::Inject<LevelReference> _levelReference;
     Engine::Inject<LevelProgress> _levelProgress;
+    Engine::Inject<Tutorial::InteractiveTutorialSystem> _interactiveTutorialSystem;
 };
 
 }  // namespace Gameplay

@@ -106,10 +106,14 @@ void CameraScrollingSystem::ReturnToHeadOffice() {
     const Level* level = _levelReference->GetValue();
     const HeadOffice* headOffice = level ? level->GetHeadOffice() : nullptr;
     if (!headOffice) return;
+    GlideToShow(headOffice->GetTransform().GetPosition().z);
+}
+
+void CameraScrollingSystem::GlideToShow(float z) {
+    if (!_cameraTransform) return;
     Engine::SceneObject& camera = _cameraTransform->GetObject();
     glm::vec3 target = _cameraTransform->GetPosition();
-    target.z = ClampToRange(headOffice->GetTransform().GetPosition().z + _minValue - DEFAULT_BASE_OFFSET, _minValue,
-                            _maxValue);
+    target.z = ClampToRange(z + _minValue - DEFAULT_BASE_OFFSET, _minValue, _maxValue);
     Engine::Tweens::Kill(camera);
     Engine::Tweens::Move(camera, target, GlideDuration);
 }

@@ -29,6 +29,8 @@ public:
     // Once per frame of play, after the input.
     void Tick();
     void ReturnToHeadOffice();
+    // Glides the view until what stands at world z is where the head office stands after `ReturnToHeadOffice`.
+    void GlideToShow(float z);
 
     [[nodiscard]] float GetMinValue() const { return _minValue; }
     [[nodiscard]] float GetMaxValue() const { return _maxValue; }

@@ -7,6 +7,7 @@
 #include "data/content/LayerMaskes.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "field/grid/LevelCell.h"
 #include "field/grid/LevelGrid.h"
@@ -14,6 +15,7 @@
 #include "field/level/Level.h"
 #include "framework/events/GlobalEventsSystem.h"
 #include "framework/screen/UiHelper.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "utilities/tables/ComponentTable.h"
 
 namespace Gameplay {
@@ -75,7 +77,11 @@ void InputSystem::TouchDown() {
     LevelCell* cell = _levelGrid->TryGetCell(_cellCoordinateOrigin);
     if (!cell) return;
     // The occupant is asked again for the drag: a click may have changed it (a pick-up removes itself).
-    if (Contains(_inputSettings->ClickableTypes, cell->GetType())) OnClick.Invoke();
+    if (Contains(_inputSettings->ClickableTypes, cell->GetType())) {
+        if (Engine::SceneObject* occupant = cell->GetEntityObject())
+            Tutorial::InteractiveTutorialElement::NotifyClick(*occupant, *_globalEventsSystem);
+        OnClick.Invoke();
+    }
     if (Contains(_inputSettings->MovableTypes, cell->GetType())) OnDrag.Invoke();
 }
 

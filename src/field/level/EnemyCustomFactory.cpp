@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "field/entities/Entity.h"
 #include "field/level/Enemy.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 
 namespace Gameplay {
 
@@ -19,6 +20,7 @@ Enemy& EnemyCustomFactory::Create(const EnemyParams& params) {
     entity.SetTier(params.Tier);
     reward.SetRewardType(params.RewardType);
     reward.SetRewardChestType(params.ChestType);
+    if (!params.TutorialId.empty()) Tutorial::InteractiveTutorialElement::Tag(object, params.TutorialId);
     return enemy;
 }
 

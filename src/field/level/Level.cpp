@@ -131,8 +131,8 @@ Engine::Task<> LoadEnemy(ContentLoad load, EnemyElement element) {
     TemplatePtr loaded = co_await LoadElementTemplate(load, name, element.Guid, element.Position);
     if (!loaded) co_return;
     CreateElement(load, name, [&] {
-        (void)load.enemyFactory->Create(
-            EnemyParams{loaded, element.Position, element.Tier, element.RewardType, element.ChestType});
+        (void)load.enemyFactory->Create(EnemyParams{loaded, element.Position, element.Tier, element.RewardType,
+                                                    element.ChestType, element.TutorialId});
     });
 }
 

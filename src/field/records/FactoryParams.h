@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -26,6 +27,7 @@ struct EnemyParams {
     int Tier = 1;
     RewardForKillType RewardType = RewardForKillType::SoftCurrency;
     Gameplay::ChestType ChestType = Gameplay::ChestType::None;
+    std::string TutorialId;  // empty, or the tag under which tutorial steps find the enemy
 };
 
 struct ClosedBuildingParams {

@@ -29,6 +29,7 @@
 #include "loop/sound/SoundPlayer.h"
 #include "loop/state/GameStateController.h"
 #include "services/analytics/IAnalyticsManager.h"
+#include "tutorial/InteractiveTutorialSystem.h"
 #include "ui/world/GameCanvasPlacementer.h"
 #include "utilities/assets/AssetLoader.h"
 
@@ -88,6 +89,7 @@ Engine::Task<> GameplayController::RunInitialization(bool firstLoading) {
 
     _gameStateController->SetCurrentState(GameplayStateType::Process);
     _gameStateController->SetLevelInitialized(true);
+    if (firstLoading) _interactiveTutorialSystem->Initialize();
     _globalEventsSystem->Invoke(Brennic::GlobalEventType::LevelLoaded);
 }
 
@@ -129,6 +131,8 @@ void GameplayController::Tick() {
 void GameplayController::LoadNextLevel() {
     _analyticsManager->LevelFinish(true);
     _globalEventsSystem->Invoke(Brennic::GlobalEventType::LoadNextLevel);
+    // A lesson never outlives its level, however the level was left: its targets go with it.
+    _interactiveTutorialSystem->UnloadLevel();
     _ecsController->Dispose();
     _levelLoader->Unload();
     bool cleared = _saveLoadSystem->ClearData();

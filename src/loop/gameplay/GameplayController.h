@@ -20,6 +20,10 @@ class AssetLoader;
 
 namespace Gameplay {
 
+namespace Tutorial {
+class InteractiveTutorialSystem;
+}
+
 class AssetPreloadingSystem;
 class CameraScrollingSystem;
 class ComponentTablesCleaner;
@@ -81,6 +85,7 @@ private:
     Engine::Inject<LevelCellLightningPools> _levelCellLightningPools;
     Engine::Inject<SoundPlayer> _soundPlayer;
     Engine::Inject<IAnalyticsManager> _analyticsManager;
+    Engine::Inject<Tutorial::InteractiveTutorialSystem> _interactiveTutorialSystem;
 
     bool _mainUiViewHide = false;
     int _initialization = 0;  // the number of the latest initialization begun

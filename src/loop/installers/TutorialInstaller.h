@@ -3,9 +3,13 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Installer.h"
 
-// Binds what the tutorial needs, in this order: the scene's `UITargets` (given; where the input overlay goes) and
-// the `ImageOverlap` that swallows touches while the tutorial drives the screen (built when the container starts).
-// Its scene object names the targets: {"type": "TutorialInstaller", "uiTargets": "TutorialCanvas"}.
+// Binds the tutorial, in this order: the scene's `UITargets` (given; where the input overlay goes), the tutorial
+// engine (given; a component of the tutorial canvas) and its settings asset (given, as loaded); the `ImageOverlap`
+// that swallows touches while a step waits (built when the container starts); the tutorial record (built when first
+// asked for); and the nineteen trigger observers, built at start and initialized in this order, so that observers
+// of one event hear it in this order.
+// Its scene object names the two components:
+//     {"type": "TutorialInstaller", "uiTargets": "TutorialCanvas", "interactiveTutorialSystem": "TutorialCanvas"}
 namespace Engine {
 template <class T>
 class Fields;
@@ -13,6 +17,10 @@ class Fields;
 
 namespace Utilities {
 class UITargets;
+}
+
+namespace Gameplay::Tutorial {
+class InteractiveTutorialSystem;
 }
 
 namespace Installers {
@@ -25,6 +33,7 @@ public:
 
 private:
     Engine::Ref<Utilities::UITargets> _uiTargets;
+    Engine::Ref<Gameplay::Tutorial::InteractiveTutorialSystem> _interactiveTutorialSystem;
 };
 
 }  // namespace Installers

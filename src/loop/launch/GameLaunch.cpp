@@ -110,6 +110,12 @@
 #include "services/bramblet/TVDataManager.h"
 #include "services/bramblet/TVManager.h"
 #include "services/installers/ServicesInstaller.h"
+#include "tutorial/InteractiveTutorialSystem.h"
+#include "tutorial/elements/InteractiveTutorialButton.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
+#include "tutorial/elements/InteractiveTutorialTextElement.h"
+#include "tutorial/elements/SkipCooldownBlocker.h"
+#include "tutorial/settings/InteractiveTutorialSettings.h"
 #include "ui/animators/EnemyAnimatorController.h"
 #include "ui/animators/EnemyStateEvents.h"
 #include "ui/animators/FanAnimation.h"
@@ -280,6 +286,12 @@ void RegisterGameContent(Engine::ContentTypes& types) {
     types.RegisterComponent<Tarvell::Bramblet::ABTestingManager>("ABTestingManager");
     types.RegisterComponent<Tarvell::Bramblet::SettingManager>("SettingManager");
     types.RegisterComponent<Installers::TutorialInstaller>("TutorialInstaller");
+    types.RegisterComponent<Tutorial::InteractiveTutorialSystem>("InteractiveTutorialSystem");
+    types.RegisterComponent<Tutorial::InteractiveTutorialElement>("InteractiveTutorialElement");
+    types.RegisterComponent<Tutorial::InteractiveTutorialButton>("InteractiveTutorialButton");
+    types.RegisterComponent<Tutorial::InteractiveTutorialTextElement>("InteractiveTutorialTextElement");
+    types.RegisterComponent<Tutorial::SkipCooldownBlocker>("SkipCooldownBlocker");
+    types.RegisterSettings<Tutorial::InteractiveTutorialSettings>("InteractiveTutorialSettings");
     types.RegisterSettings<MineBalanceSettings>("MineBalanceSettings");
     types.RegisterSettings<CardsBalanceSettings>("CardsBalanceSettings");
     types.RegisterSettings<CardsSettings>("CardsSettings");

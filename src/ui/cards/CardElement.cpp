@@ -15,9 +15,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/views/ProgressBar.h"
+#include "tutorial/elements/InteractiveTutorialButton.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "utilities/layout/ForceRebuildLayout.h"
 
 namespace Gameplay {
+
+namespace {
+constexpr std::string_view ShelterCardButtonId = "ShelterCardButton";
+}  // namespace
 
 void CardElement::DescribeFields(Engine::Fields<CardElement>& fields) {
     fields.Add("openReviewButton", &CardElement::_openReviewButton);
@@ -108,6 +114,16 @@ void CardElement::ActivatingObjects(CardElementState state) {
     _usageTypeText->SetText(Engine::GetEnumName(_cardsSettings->GetCardUsageType(_type)));
     _managerImage->SetSprite(_cardElementSettings->GetManagerIcon(_type));
     _placeTypeIcon->SetSprite(_cardElementSettings->GetPlaceIcon(_cardsSettings->GetCardPlaceType(_type)));
+    TagForTutorial();
+}
+
+void CardElement::TagForTutorial() {
+    // Only a tile that can be pressed: the card lesson must not point at a preview in a popup or the chest view.
+    if (_type != CardType::Shelter || !_interactived || _state == CardElementState::Closed) return;
+    Engine::SceneObject& button = _openReviewButton->GetObject();
+    if (Tutorial::InteractiveTutorialElement::IsTagged(button)) return;
+    button.AddComponent<Tutorial::InteractiveTutorialElement>().SetId(ShelterCardButtonId);
+    button.AddComponent<Tutorial::InteractiveTutorialButton>().SetTutorialButton(_openReviewButton.TryGet());
 }
 
 }  // namespace Gameplay

@@ -11,8 +11,9 @@
 //     icon that says whether they are enough), or the maximum marker at the last tier.
 //   - NotFound: the card is open but none was drawn yet.
 // Every state shows the card's usage, its portrait and the icon of the place it works in. The review button asks
-// for the card popup (`CardsController::OnNeedShowCardInfo`) and can be pressed only on an interactive tile. The
-// Shelter's review button carries the tutorial tag "ShelterCardButton".
+// for the card popup (`CardsController::OnNeedShowCardInfo`) and can be pressed only on an interactive tile. On an
+// interactive Shelter tile that is not closed, the review button carries the tutorial tag "ShelterCardButton" and
+// tells the tutorial when it is pressed; a preview, which cannot be pressed, is never tagged.
 namespace Engine {
 class Button;
 class Image;
@@ -46,6 +47,7 @@ public:
 
 private:
     void ActivatingObjects(CardElementState state);
+    void TagForTutorial();
 
     Engine::Inject<CardElementSettings> _cardElementSettings;
     Engine::Inject<CardsSettings> _cardsSettings;

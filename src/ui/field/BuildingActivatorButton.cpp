@@ -9,6 +9,7 @@
 #include "field/buildings/IActivatable.h"
 #include "field/entities/Entity.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "ui/world/UiLayerBridge.h"
 #include "utilities/tables/ComponentTable.h"
 
@@ -29,6 +30,7 @@ void BuildingActivatorButton::OnStarted() {
 void BuildingActivatorButton::Activate() {
     if (_lock) return;
     _lock = true;
+    Tutorial::InteractiveTutorialElement::NotifyClick(GetButtonObject(), *_globalEventsSystem);
     (void)ActivationTask();
 }
 

@@ -8,6 +8,7 @@
 #include "field/mines/Mine.h"
 #include "field/mines/MineState.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "ui/field/FactoryWidgetSet.h"
 #include "ui/world/UiLayerBridge.h"
 #include "utilities/tables/ComponentTable.h"
@@ -59,6 +60,7 @@ void GettingMineRewardButton::Click() {
     // The factory pays whatever it is asked to: only a cycle that waits is collected, so a second press that reaches
     // the button before it hides pays nothing.
     if (!IsRewardWaiting()) return;
+    Tutorial::InteractiveTutorialElement::NotifyClick(GetButtonObject(), *_globalEventsSystem);
     _mine->GetReward(_targetForReward->GetTransform().GetPosition(), true);
     (void)AnnounceReceivedTask();
     ChangeState();

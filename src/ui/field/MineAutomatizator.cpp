@@ -12,6 +12,7 @@
 #include "field/mines/Mine.h"
 #include "field/mines/MineState.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "ui/field/FactoryWidgetSet.h"
 #include "ui/world/UiLayerBridge.h"
 #include "utilities/tables/ComponentTable.h"
@@ -122,6 +123,7 @@ void MineAutomatizator::SendEvent() {
 }
 
 void MineAutomatizator::ShowPopup() {
+    Tutorial::InteractiveTutorialElement::NotifyClick(GetButtonObject(), *_globalEventsSystem);
     if (Mine* mine = _mine.TryGet()) OnNeedPopup().Invoke(*mine);
 }
 

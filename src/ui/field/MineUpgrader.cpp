@@ -17,6 +17,7 @@
 #include "field/mines/Mine.h"
 #include "field/mines/SpecialResource.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "ui/field/FactoryWidgetSet.h"
 #include "ui/world/UiLayerBridge.h"
 #include "utilities/formatting/BigIntegerExtensions.h"
@@ -124,6 +125,7 @@ void MineUpgrader::UpgradeMine() {
     if (!mine || _availableTier <= 0) return;
     mine->Upgrade(_availableTier, _cost, _rewardTarget->GetTransform().GetPosition());
     _globalEventsSystem->Invoke(Brennic::GlobalEventType::MineUpgraded);
+    Tutorial::InteractiveTutorialElement::NotifyClick(GetButtonObject(), *_globalEventsSystem);
 }
 
 }  // namespace Gameplay

@@ -147,6 +147,8 @@ void CardPopup::Close() {
 }
 
 void CardPopup::Upgrade() {
+    // The press counts for the tutorial whatever the step does next.
+    InvokeTutorialElement(GetPopup().GetButton(UpgradeButton));
     // The figures behind the flags are being replaced.
     if (_lock) return;
     CardTierStep step{_cardType, _cardsEnough, _upgradeCurrencyEnough, _needUpgradeCurrency};

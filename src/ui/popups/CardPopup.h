@@ -16,6 +16,7 @@
 //     effect of a found card, 2 where the tile goes. Buttons: 0 closes, 1 takes the step, 2 closes a card not found.
 //   - A show that comes while another is being filled is dropped; one for a popup on screen first hides it, so
 //     that the player sees the card change.
+//   - A press of button 1 tells the tutorial when the button carries a tag ("CardUpgradeButton" in the content).
 //   - The step is taken only when the copies and the Pills are both there; short of Pills the player is offered
 //     them (`UpgradeCurrencySystem::OnNeedUpgradeCurrency`), short of copies the shop opens. Either way the popup
 //     closes and nothing is spent.

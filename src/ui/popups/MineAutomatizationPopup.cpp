@@ -23,6 +23,7 @@
 #include "field/mines/MineState.h"
 #include "field/mines/SpecialResource.h"
 #include "framework/events/GlobalEventsSystem.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "ui/cards/CardElement.h"
 #include "ui/cards/CardParams.h"
 #include "ui/field/MineAutomatizator.h"
@@ -176,6 +177,7 @@ void MineAutomatizationPopup::Upgrade() {
     if (_lock) return;
     // A factory that went with its level has nothing left to buy; the popup still goes.
     if (!_mine) return Close();
+    NotifyTutorial();
     CardTierStep step{_cardType, _cardsEnough, _upgradeCurrencyEnough, _needUpgradeCurrency};
     if (step.Take(*_cardsController, *_upgradeCurrencySystem, *_globalEvents)) {
         (void)ShowPopup(_mine);
@@ -187,8 +189,14 @@ void MineAutomatizationPopup::Upgrade() {
 void MineAutomatizationPopup::Automate() {
     if (_lock) return;
     if (!_mine) return Close();
+    NotifyTutorial();
     if (MineState* state = _mine->GetState()) state->SetAutomated(true);
     Close();
+}
+
+void MineAutomatizationPopup::NotifyTutorial() const {
+    if (Engine::UiPopup* popup = _currentPopup.TryGet())
+        Tutorial::InteractiveTutorialElement::NotifyClick(popup->GetButton(ActionButton), *_globalEvents);
 }
 
 }  // namespace Gameplay

@@ -21,7 +21,8 @@
 //   Both: image 0 holds the tile, image 1 shows for a found card, image 2 once the card has the tier needed.
 // It drives the two popups itself and lists the one on screen in `CurrentUiWindow` under its register's id, from the
 // start of its show until its hide has finished, as `BasePopup` does. One show is filled at a time; the buttons do
-// nothing once the factory is gone. Main thread only.
+// nothing once the factory is gone. A press of button 1 tells the tutorial when that button carries a tag. Main
+// thread only.
 namespace Engine {
 template <class TProduct, class TParams>
 class Factory;
@@ -75,6 +76,7 @@ private:
     Engine::Task<> RemoveWhenHidden(Engine::Ref<Engine::UiPopup> popup, std::string id);
     void Upgrade();
     void Automate();
+    void NotifyTutorial() const;
 
     Engine::Inject<Brennic::GlobalEventsSystem> _globalEvents;
     Engine::Inject<CurrentUiWindow> _currentUiWindow;

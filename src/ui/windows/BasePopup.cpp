@@ -7,6 +7,7 @@
 #include "engine/tasks/Wait.h"
 #include "engine/views/UiPopup.h"
 #include "engine/views/ViewManager.h"
+#include "tutorial/elements/InteractiveTutorialElement.h"
 #include "ui/windows/CurrentUiWindow.h"
 #include "ui/windows/UiWindowRegister.h"
 
@@ -16,6 +17,10 @@ void BasePopup::Initialize() {
     Engine::UiPopup* popup = Engine::ViewManager::Get().FindPopup(GetPopupName());
     if (!popup) throw Engine::MissingKeyError(fmt::format("There is no popup named \"{}\"", GetPopupName()));
     _popup = popup;
+}
+
+void BasePopup::InvokeTutorialElement(const Engine::SceneObject& button) const {
+    Tutorial::InteractiveTutorialElement::NotifyClick(button, *_globalEvents);
 }
 
 void BasePopup::ShowPopup() {

@@ -23,8 +23,9 @@ class GlobalEventsSystem;
 }
 
 namespace Engine {
+class SceneObject;
 class UiPopup;
-}
+}  // namespace Engine
 
 namespace Gameplay {
 
@@ -47,6 +48,8 @@ protected:
     // Found by `Initialize`; throws `InvalidOperationError` before that and once the popup's object is gone.
     [[nodiscard]] Engine::UiPopup& GetPopup() const;
     [[nodiscard]] Brennic::GlobalEventsSystem& GetGlobalEvents() const { return *_globalEvents; }
+    // Tells the tutorial that a tagged button of the popup was pressed; nothing for an untagged one.
+    void InvokeTutorialElement(const Engine::SceneObject& button) const;
 
 private:
     // The id under which `CurrentUiWindow` lists the popup.

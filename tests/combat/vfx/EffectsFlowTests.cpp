@@ -28,6 +28,9 @@ constexpr float Near = 1e-3f;
 
 class EffectsFlowTests : public GameLoopFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    EffectsFlowTests() : GameLoopFlow(Player::SeenEveryLesson) {}
+
     [[nodiscard]] Gameplay::VfxParent& GetVfxParent() {
         Engine::Container* game = GameProbe(driver.GetApplication()).FindGameContainer();
         Engine::SceneObject* parent = game ? game->GetObject().GetScene()->FindObject("VfxParent") : nullptr;

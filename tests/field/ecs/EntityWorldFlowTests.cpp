@@ -47,6 +47,9 @@ using Gameplay::TierChangeEvent;
 
 class EntityWorldFlowTests : public GameLoopFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    EntityWorldFlowTests() : GameLoopFlow(Player::SeenEveryLesson) {}
+
     [[nodiscard]] Gameplay::EcsController& GetController() { return Service<Gameplay::EcsController>(); }
     [[nodiscard]] Engine::EcsWorld& GetWorld() {
         Engine::EcsWorld* world = GetController().GetWorld();

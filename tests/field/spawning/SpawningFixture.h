@@ -17,6 +17,7 @@
 #include "data/content/MovementAnimationSettings.h"
 #include "data/content/RewardTemplates.h"
 #include "data/content/SpawnerTemplates.h"
+#include "data/content/UiLayerBridges.h"
 #include "data/content/UnitTemplates.h"
 #include "data/currencies/SoftCurrencySystem.h"
 #include "data/currencies/UpgradeCurrencySystem.h"
@@ -262,6 +263,7 @@ protected:
     SpawningSettings spawningSettings;
     UnitTemplates unitTemplates;
     SpawnerTemplates spawnerTemplates;
+    UiLayerBridges uiLayerBridges;
     FieldEffects effects{[this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
     RewardAnimationRig rewardAnimations{
         [this](std::string_view path, std::string_view text) { WriteContent(path, text); }};
@@ -320,6 +322,7 @@ private:
         c.BindInstance(spawningSettings).AsSelf();
         c.BindInstance(unitTemplates).AsSelf();
         c.BindInstance(spawnerTemplates).AsSelf();
+        c.BindInstance(uiLayerBridges).AsSelf();
         c.BindInstance(*CameraScrolling()).AsSelf();
         effects.Bind(c);
 

@@ -34,6 +34,9 @@ using Json = nlohmann::json;
 
 class BotFlow : public DriverFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    BotFlow() : DriverFlow(Player::SeenEveryLesson) {}
+
     template <class T>
     T& Get() {
         T* service = GameProbe(driver.GetApplication()).Find<T>();

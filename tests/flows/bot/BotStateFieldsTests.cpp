@@ -29,6 +29,9 @@ public:
 
 class BotStateFields : public DriverFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    BotStateFields() : DriverFlow(Player::SeenEveryLesson) {}
+
     static Json At(const Json& state, int column, int row) {
         for (const Json& object : state["objects"]) {
             for (const Json& cell : object["cells"]) {

@@ -22,7 +22,10 @@ struct FlowFolders {
 class CardPopupsFlowTests : public ::testing::Test, private FlowFolders {
 protected:
     CardPopupsFlowTests()
-        : driver({.dataFolder = data.GetPath() / "data", .contentFolder = CopyContentWithCardTiles(content.GetPath())}),
+        // Not about the tutorial: no lesson comes up over the popups.
+        : driver({.dataFolder = data.GetPath() / "data",
+                  .contentFolder = CopyContentWithCardTiles(content.GetPath()),
+                  .lessonsShown = true}),
           commands(driver) {}
 
     nlohmann::json Ask(std::string_view command) { return nlohmann::json::parse(*commands.Execute(command)); }

@@ -39,6 +39,9 @@ constexpr std::array<int, 2> FirstBorder{2, 13};
 
 class CardsFlowTests : public DriverFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    CardsFlowTests() : DriverFlow(Player::SeenEveryLesson) {}
+
     template <class T>
     T& Service() {
         T* service = GameProbe(driver.GetApplication()).Find<T>();

@@ -55,6 +55,9 @@ const Cell Exit{3, 28};  // columns 3 to 5, rows 27 and 28
 
 class ConquestFlowTests : public DriverFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    ConquestFlowTests() : DriverFlow(Player::SeenEveryLesson) {}
+
     template <class T>
     T& Service() {
         T* service = GameProbe(driver.GetApplication()).Find<T>();

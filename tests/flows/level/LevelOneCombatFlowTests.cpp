@@ -36,6 +36,9 @@ namespace {
 
 class LevelOneCombatFlowTests : public GameLoopFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    LevelOneCombatFlowTests() : GameLoopFlow(Player::SeenEveryLesson) {}
+
     // The first zombie stands at (4, 6), with nothing else beside the cell below it.
     static constexpr glm::ivec2 Zombie{4, 6};
     static constexpr glm::ivec2 Below{4, 5};

@@ -24,6 +24,9 @@ using Cell = std::pair<int, int>;
 
 class LevelOneFlowTests : public DriverFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    LevelOneFlowTests() : DriverFlow(Player::SeenEveryLesson) {}
+
     // Coins in the player's purse before the game starts, as a saved game would hold them.
     void StartWithCoins(int coins) {
         driver.GetApplication().GetPreferences().SetString("SoftCurrency", std::to_string(coins));

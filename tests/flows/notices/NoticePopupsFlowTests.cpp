@@ -47,7 +47,8 @@ protected:
         _commands.reset();
         _driver.reset();
         _driver = std::make_unique<Driver>(
-            Driver::Settings{.dataFolder = _data.GetPath() / "data", .unixSeconds = unixSeconds});
+            // Not about the tutorial: no lesson comes up over the popups.
+            Driver::Settings{.dataFolder = _data.GetPath() / "data", .unixSeconds = unixSeconds, .lessonsShown = true});
         _commands = std::make_unique<CommandLoop>(*_driver);
         _unixSeconds = unixSeconds;
     }

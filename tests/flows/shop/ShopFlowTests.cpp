@@ -13,6 +13,9 @@ namespace {
 
 class ShopFlowTests : public DriverFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    ShopFlowTests() : DriverFlow(Player::SeenEveryLesson) {}
+
     [[nodiscard]] static bool Has(const nlohmann::json& list, std::string_view name, std::string_view key = "") {
         for (const auto& item : list) {
             const nlohmann::json& value = key.empty() ? item : item[std::string(key)];

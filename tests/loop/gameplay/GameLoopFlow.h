@@ -55,6 +55,8 @@ private:
 
 class GameLoopFlow : public DriverFlow {
 protected:
+    using DriverFlow::DriverFlow;
+
     static constexpr int MaxStartFrames = 600;
 
     // A service of the game scene; the test ends with an error when the game does not bind it yet.

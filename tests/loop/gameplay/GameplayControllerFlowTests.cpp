@@ -35,6 +35,9 @@ using Json = nlohmann::json;
 
 class GameplayControllerFlowTests : public GameLoopFlow {
 protected:
+    // Not about the tutorial: no lesson comes up over the presses.
+    GameplayControllerFlowTests() : GameLoopFlow(Player::SeenEveryLesson) {}
+
     // Counts the raises of a global event until the test ends.
     class EventCounter {
     public:

@@ -106,9 +106,34 @@ void Bot::AnswerPopupsAndTutorials(const Json& state) {
     // Each popup's back button does what its close button does: a reward of the time away is collected, an offer
     // left for later, a notice or the settings closed.
     auto popups = state.find("popups");
-    if (popups == state.end() || popups->empty()) return;
-    for (size_t i = 0; i < popups->size(); ++i) _driver.Back();
-    _driver.Wait(PopupHideSeconds);
+    if (popups != state.end() && !popups->empty()) {
+        for (size_t i = 0; i < popups->size(); ++i) _driver.Back();
+        _driver.Wait(PopupHideSeconds);
+    }
+    // A lesson on screen is followed as a player follows it: once its presses count, the hand's point is pressed
+    // (the spotlight's middle when there is no hand, or a quiet spot for a lesson that only explains).
+    constexpr int MaxAnswers = 6;
+    constexpr double LessonWait = 0.5;
+    constexpr double SkipCooldown = 1.6;
+    const glm::vec2 quietSpot{540, 1100};
+    Json current = state;
+    for (int answer = 0; answer < MaxAnswers && current["tutorial"].is_object(); ++answer) {
+        _driver.Wait(current["tutorial"]["shown"].get<bool>() ? SkipCooldown : LessonWait);
+        current = _driver.GetState();
+        const Json& lesson = current["tutorial"];
+        if (!lesson.is_object() || !lesson["shown"].get<bool>()) continue;
+        glm::vec2 point = quietSpot;
+        if (lesson["hand"].is_array()) {
+            point = {lesson["hand"][0].get<float>(), lesson["hand"][1].get<float>()};
+        } else if (lesson["window"].is_array()) {
+            const Json& window = lesson["window"];
+            point = {window[0].get<float>() + window[2].get<float>() / 2,
+                     window[1].get<float>() + window[3].get<float>() / 2};
+        }
+        _driver.Press(point);
+        _driver.Release();
+        current = _driver.GetState();
+    }
 }
 
 bool Bot::Make(const BotMove& move) {

@@ -3,6 +3,10 @@
 // input, SIGINT and SIGTERM quit cleanly, as `quit` does.
 //
 //     gridfront-drive --data DIR [--seed N] [--clock UNIX_SECONDS] [--content DIR] [--heartbeat FILE]
+//                     [--lessons-shown]
+//
+// `--lessons-shown` starts a player who has seen every lesson of the tutorial (Driver::Settings::lessonsShown);
+// without it a fresh data folder is a new player, who meets every lesson.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,7 +32,9 @@ constexpr int BadUsage = 2;
 constexpr int CannotStart = 1;
 constexpr std::string_view Usage =
     "Usage: gridfront-drive --data DIR [--seed N] [--clock UNIX_SECONDS] [--content DIR] [--heartbeat FILE]\n"
-    "Runs the game with no display; reads one command a line and answers each with a line of JSON.\n";
+    "                       [--lessons-shown]\n"
+    "Runs the game with no display; reads one command a line and answers each with a line of JSON.\n"
+    "--lessons-shown records every lesson of the tutorial as shown before the game starts.\n";
 
 struct UsageError : std::runtime_error {
     using runtime_error::runtime_error;
@@ -51,6 +57,10 @@ Testing::Driver::Settings ParseSettings(int argc, char** argv) {
     bool hasData = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view option = argv[i];
+        if (option == "--lessons-shown") {
+            settings.lessonsShown = true;
+            continue;
+        }
         if (i + 1 >= argc) throw UsageError(fmt::format("{} takes a value", option));
         std::string_view value = argv[++i];
         if (option == "--data") {

@@ -18,6 +18,7 @@
 #include "field/entities/Entity.h"
 #include "loop/launch/GameLaunch.h"
 #include "support/driver/FieldPointer.h"
+#include "support/driver/LessonsShown.h"
 #include "support/driver/OffscreenGraphics.h"
 #include "support/driver/StateFields.h"
 #include "support/driver/VisibleInterface.h"
@@ -50,6 +51,9 @@ Driver::Driver(Settings settings)
     // As the executable does: the canvases lay themselves out before anything would draw them.
     (void)Engine::Canvases::Get();
     Gameplay::LaunchGame(*_application);
+    // No frame has run: the game scene, which reads the record, is not loaded yet. The game sees a player who has
+    // been through the tutorial, not a tutorial switched off.
+    if (settings.lessonsShown) RecordEveryLessonShown();
     AddStateFields(_stateWriter);
     if (!settings.heartbeatFile.empty()) {
         _heartbeat = ::open(settings.heartbeatFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -47,6 +47,10 @@ public:
         // When set, rewritten in place after every frame with the wall clock and the game time ("<unix> <game>"),
         // so that whoever kills the process knows to the frame when it died.
         std::filesystem::path heartbeatFile;
+        // A player who has seen every lesson: before the game starts, each sequence of the tutorial's settings is
+        // recorded as shown in the data folder's tutorial record (kept with whatever it held), so no lesson comes
+        // up. Otherwise the player is whatever the data folder says; a fresh folder is a new player.
+        bool lessonsShown = false;
     };
 
     // Opens the data folder and starts the game from its loading scene; no frame has run yet. Throws

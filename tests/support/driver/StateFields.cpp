@@ -14,6 +14,7 @@
 #include "support/driver/LevelStateFields.h"
 #include "support/driver/SavedStateFields.h"
 #include "support/driver/StateWriter.h"
+#include "support/driver/TutorialStateFields.h"
 #include "support/driver/VisibleInterface.h"
 #include "ui/windows/CurrentUiWindow.h"
 
@@ -96,6 +97,8 @@ void AddStateFields(StateWriter& writer) {
     writer.Add("view", &WriteView);
     writer.Add("popups", &WritePopups);
     writer.Add("mainIsHide", &WriteMainIsHide);
+    writer.Add("tutorial", &WriteTutorial);
+    writer.Add("tutorialsShown", &WriteTutorialsShown);
     writer.Add("buttons", &WriteButtons);
     writer.Add("texts", &WriteTexts);
     writer.Add("errors", &WriteErrors);

@@ -19,6 +19,7 @@
 //   popups   the names of the open popups, in the order they opened
 //   mainIsHide   whether the game counts the main view as covered (a view other than the main one, or a popup);
 //            null before the game scene runs
+//   tutorial, tutorialsShown   the running lesson and the lessons shown (TutorialStateFields.h)
 //   buttons  the visible buttons: name, x and y of their middle in screen pixels, and whether they take taps
 //   texts    the texts of the visible labels
 //   errors   the error lines logged since the driver started

@@ -88,7 +88,8 @@ class BuildingControlsPictureTests : public ::testing::Test {
 protected:
     BuildingControlsPictureTests()
         : driver({.dataFolder = data.GetPath() / "data",
-                  .contentFolder = CopyContentWithCombatState(content.GetPath())}) {}
+                  .contentFolder = CopyContentWithCombatState(content.GetPath()),
+                  .lessonsShown = true}) {}  // pictures of the controls, with no lesson over them
 
     void SetUp() override { ::Testing::FieldPointer(driver).WaitReady(); }
     void TearDown() override {

@@ -13,19 +13,24 @@
 #include "engine/ui/Text.h"
 #include "flows/startup/StartupFixture.h"
 #include "loop/state/GameStateController.h"
+#include "support/driver/LessonsShown.h"
 
 // The real game started from its loading scene with its own content and container, run until the first level is in
 // play; then a head-up display of the test's own is made from its template in the game scene, where its components
-// reach the game's services as the scene's display does.
+// reach the game's services as the scene's display does. The player is new unless a fixture asks for one who has
+// seen every lesson of the tutorial.
 namespace Gameplay::Testing {
 
 class GameHudFixture : public Brennic::Testing::StartupTest {
 protected:
     static constexpr double LevelReadySeconds = 60;
 
+    enum class Player { New, SeenEveryLesson };
+
     // Fails the test when the level is not in play in time.
-    void StartGame() {
+    void StartGame(Player player = Player::New) {
         Open("Loading");
+        if (player == Player::SeenEveryLesson) ::Testing::RecordEveryLessonShown();
         ASSERT_TRUE(RunUntil(
             [this] {
                 // A container answers once it is created, which is when it knows its bindings.

@@ -29,7 +29,8 @@ protected:
     // The progress level from which both the collection and the shop are open.
     static constexpr int FeaturesOpenLevel = 2;
 
-    void SetUp() override { StartGame(); }
+    // Not about the tutorial: no lesson comes up over the presses.
+    void SetUp() override { StartGame(Player::SeenEveryLesson); }
 
     [[nodiscard]] Engine::SceneObject& Find(std::string_view path) {
         Engine::SceneObject* object = GetScenes().FindScene("Game")->FindObject(path);
