@@ -66,6 +66,7 @@ TEST_F(DriverCommands, ABadCommandIsAnsweredWithItsProblemAndChangesNothing) {
         {"monkey", "monkey takes seconds of game time and a seed"},
         {"monkey -1", "The monkey plays for seconds from 0 up, not -1"},
         {"monkey 5 x", "monkey: 'x' is not a number"},
+        {"level 0", "level takes a whole level from 1, not 0"},
     };
     Do("wait 0.5");
     nlohmann::json before = Ask("state");

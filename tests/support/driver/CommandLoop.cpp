@@ -167,6 +167,11 @@ Json CommandLoop::Dispatch(std::string_view command, std::string_view arguments)
         if (level != std::floor(level) || level < 0 || level > 1e6)
             throw CommandError(fmt::format("progress takes a whole level from 0, not {}", level));
         GameSetup(_driver).OpenProgressLevel(static_cast<int>(level));
+    } else if (command == "level") {
+        double level = ParseNumbers(command, arguments, 1, "level N, the level to play from 1")[0];
+        if (level != std::floor(level) || level < 1 || level > 1e6)
+            throw CommandError(fmt::format("level takes a whole level from 1, not {}", level));
+        GameSetup(_driver).PlayLevel(static_cast<int>(level));
     } else if (command == "shot") {
         _driver.Shoot(std::string(ExpectText(command, arguments, "a file: shot FILE")));
     } else if (command == "spawn") {

@@ -18,6 +18,7 @@
 //     bot S             plays well for S seconds (`Bot.h`)
 //     monkey S [SEED]   presses anything for S seconds, on its own seed or the game's (`Monkey.h`)
 //     spawn KIND VALUE  test set-up: an advertisement parcel beside the shelter (`ParcelDrop.h`)
+//     level N           test set-up: the level change to level N, as the exit makes it (`GameSetup.h`)
 //
 // Numbers are decimal, fractions allowed. A button's name and a file are the rest of the line, spaces and all.
 // A command that fails changes nothing and the loop goes on; a bot that finds a rule broken stops where it found it.

@@ -13,6 +13,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Errors.h"
 #include "framework/progress/ProgressSystem.h"
+#include "loop/level/LevelProgress.h"
 #include "support/driver/Driver.h"
 #include "support/driver/GameProbe.h"
 
@@ -52,6 +53,11 @@ void GameSetup::Grant(std::string_view what, int amount) {
 void GameSetup::OpenProgressLevel(int level) {
     if (level < 0) throw Engine::ArgumentOutOfRangeError(fmt::format("There is no progress level {}", level));
     Require<Brennic::ProgressSystem>(_driver).OpenLevel(level);
+}
+
+void GameSetup::PlayLevel(int level) {
+    if (level < 1) throw Engine::ArgumentOutOfRangeError(fmt::format("There is no level {}: they count from 1", level));
+    Require<Gameplay::LevelProgress>(_driver).LoadLevel(level - 1);
 }
 
 void GameSetup::ShowCard(std::string_view card) {
