@@ -1,8 +1,10 @@
 #include "engine/animation/AnimationCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/content/FieldReader.h"
 #include "engine/core/Errors.h"
@@ -24,7 +26,27 @@ AnimationCurve::AnimationCurve(std::string path, CurveProperty property, CurveIn
         } else {
             _vectors.push_back(keys[i].value);
         }
+        if (keys[i].value != keys[0].value) _isConstant = false;
     }
+    for (size_t i = 1; i < _rotations.size(); ++i) _turns.push_back(MakeTurn(_rotations[i - 1], _rotations[i]));
+}
+
+// The steps of glm::slerp up to its sines, so that sampling gives exactly what a slerp of the two keys would.
+AnimationCurve::Turn AnimationCurve::MakeTurn(const glm::quat& from, const glm::quat& to) {
+    Turn turn;
+    turn.to = to;
+    float cosTheta = glm::dot(from, to);
+    if (cosTheta < 0.0f) {
+        turn.to = -to;
+        cosTheta = -cosTheta;
+    }
+    if (cosTheta > 1.0f - glm::epsilon<float>()) {
+        turn.isLinear = true;
+        return turn;
+    }
+    turn.angle = std::acos(cosTheta);
+    turn.sinAngle = std::sin(turn.angle);
+    return turn;
 }
 
 std::pair<size_t, float> AnimationCurve::Locate(float time) const {
@@ -50,7 +72,14 @@ glm::vec3 AnimationCurve::SampleVector(float time) const {
 glm::quat AnimationCurve::SampleRotation(float time) const {
     auto [key, fraction] = Locate(time);
     if (fraction == 0) return _rotations[key];
-    return glm::slerp(_rotations[key], _rotations[key + 1], fraction);
+    const glm::quat& from = _rotations[key];
+    const Turn& turn = _turns[key];
+    if (turn.isLinear) {
+        return {glm::mix(from.w, turn.to.w, fraction), glm::mix(from.x, turn.to.x, fraction),
+                glm::mix(from.y, turn.to.y, fraction), glm::mix(from.z, turn.to.z, fraction)};
+    }
+    return (std::sin((1.0f - fraction) * turn.angle) * from + std::sin(fraction * turn.angle) * turn.to) /
+           turn.sinAngle;
 }
 
 }  // namespace Engine

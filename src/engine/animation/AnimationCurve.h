@@ -52,6 +52,8 @@ public:
     [[nodiscard]] CurveProperty GetProperty() const { return _property; }
     [[nodiscard]] CurveInterpolation GetInterpolation() const { return _interpolation; }
     [[nodiscard]] float GetEndTime() const { return _times.back(); }
+    // Whether every key holds the same value, so that the curve samples the same at any time.
+    [[nodiscard]] bool IsConstant() const { return _isConstant; }
 
     // The position or scale at `time`; for a rotation curve, use SampleRotation.
     [[nodiscard]] glm::vec3 SampleVector(float time) const;
@@ -61,12 +63,24 @@ private:
     // The key at or before `time`, and how far towards the next key the interpolation has come (0..1).
     [[nodiscard]] std::pair<size_t, float> Locate(float time) const;
 
+    // The turn from one rotation key to the next, worked out once: the sampled rotation is the same as a slerp of
+    // the two keys, without its arc cosine.
+    struct Turn {
+        glm::quat to{1, 0, 0, 0};  // the next key, on the short way round
+        float angle = 0;
+        float sinAngle = 0;
+        bool isLinear = false;  // the keys are too close for the sine's division
+    };
+    [[nodiscard]] static Turn MakeTurn(const glm::quat& from, const glm::quat& to);
+
     std::string _path;
     CurveProperty _property;
     CurveInterpolation _interpolation;
     std::vector<float> _times;
     std::vector<glm::vec3> _vectors;    // positions and scales
     std::vector<glm::quat> _rotations;  // rotation keys, converted once
+    std::vector<Turn> _turns;           // by rotation key but the last: towards the next
+    bool _isConstant = true;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -41,6 +42,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _controller = std::move(controller);
     _channels.clear();
     _bindings.clear();
+    _bones.clear();
+    _stillFrom.clear();
     _pose.clear();
     _values.clear();
     _fading = false;
@@ -58,8 +61,40 @@ void Animator::Bind() {
     for (size_t i = 0; i < states.size(); ++i) {
         for (const AnimationCurve& curve : states[i].clip->GetCurves())
             _bindings[i].push_back({&curve, BindChannel(curve)});
+        _stillFrom.push_back(GetStillFrom(states[i]));
     }
     _pose.resize(_channels.size());
+    BindBones();
+}
+
+void Animator::BindBones() {
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        SceneObject* target = _channels[i].target.TryGet();
+        if (!target) continue;
+        auto bone = std::find_if(_bones.begin(), _bones.end(), [&](const Bone& b) {
+            return b.target == target && b.channelCount < Bone::MaxChannels;
+        });
+        if (bone == _bones.end()) {
+            bone = _bones.emplace(_bones.end());
+            bone->target = _channels[i].target;
+        }
+        // Two paths to one object (rare) make two entries rather than overflow one.
+        bone->channels[bone->channelCount++] = i;
+    }
+}
+
+double Animator::GetStillFrom(const AnimatorController::State& state) {
+    float lastChange = 0;
+    bool moves = false;
+    for (const AnimationCurve& curve : state.clip->GetCurves()) {
+        if (curve.IsConstant()) continue;
+        moves = true;
+        lastChange = std::max(lastChange, curve.GetEndTime());
+    }
+    if (!moves) return -std::numeric_limits<double>::infinity();
+    // A loop starts over; a state that does not loop holds its pose from the last key or the clip's end.
+    if (state.loop) return std::numeric_limits<double>::infinity();
+    return std::min(lastChange, state.clip->GetLength());
 }
 
 size_t Animator::BindChannel(const AnimationCurve& curve) {
@@ -203,7 +238,13 @@ void Animator::Advance(float step) {
     } else if (!_poseDirty) {
         return;
     }
-    if (_controller) ApplyPose();
+    if (_controller && !IsPoseInPlace()) ApplyPose();
+}
+
+// The still pose, once written, stays while no transition or crossfade came since and the time is past the last
+// change.
+bool Animator::IsPoseInPlace() const {
+    return _poseStill && !_poseDirty && !_fading && _stateTime >= _stillFrom[static_cast<size_t>(_state)];
 }
 
 void Animator::TakeTransition(const AnimatorController::State& state, double from, double to) {
@@ -317,18 +358,22 @@ void Animator::ApplyPose() {
         }
     }
     float weight = _fading ? _fadeElapsed / _fadeDuration : 1.0f;
-    for (size_t i = 0; i < _channels.size(); ++i) {
-        const Channel& channel = _channels[i];
-        SceneObject* target = channel.target.TryGet();
+    for (const Bone& bone : _bones) {
+        SceneObject* target = bone.target.TryGet();
         if (!target) continue;
-        PoseValue value = _pose[i];
-        if (weight < 1) {
-            value.vector = glm::mix(channel.from.vector, value.vector, weight);
-            value.rotation = glm::slerp(channel.from.rotation, value.rotation, weight);
+        Transform& transform = target->GetTransform();
+        for (size_t i = 0; i < bone.channelCount; ++i) {
+            const Channel& channel = _channels[bone.channels[i]];
+            PoseValue value = _pose[bone.channels[i]];
+            if (weight < 1) {
+                value.vector = glm::mix(channel.from.vector, value.vector, weight);
+                value.rotation = glm::slerp(channel.from.rotation, value.rotation, weight);
+            }
+            WritePose(transform, channel.property, value);
         }
-        WritePose(target->GetTransform(), channel.property, value);
     }
     _poseDirty = false;
+    _poseStill = !_fading && _stateTime >= _stillFrom[static_cast<size_t>(_state)];
 }
 
 Animator::PoseValue Animator::ReadPose(const Channel& channel) const {

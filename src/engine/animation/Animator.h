@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -24,10 +25,11 @@
 // The animator advances in the animation phase of every frame while it is active and enabled, by game time: it
 // stands still while the time scale is 0. Each frame it advances the current state, calls the events that playback
 // passed (each once per pass, once per loop however long the step), takes at most one transition, and writes the
-// pose. A crossfade blends from the pose the transforms had when the transition fired into the new state's pose. A
-// transform that a controller animates and the current state does not returns to where it stood when the controller
-// was set. The transforms are found by path when the controller is set; one that is missing is a warning once, and
-// one destroyed later is left alone.
+// pose; a pose that holds still (every curve of the state constant, or a state that does not loop past its last key)
+// is written once rather than every frame. A crossfade blends from the pose the transforms had when the transition
+// fired into the new state's pose. A transform that a controller animates and the current state does not returns to
+// where it stood when the controller was set. The transforms are found by path when the controller is set; one that is
+// missing is a warning once, and one destroyed later is left alone.
 //
 // An event that no component offers is a warning once per operation name; an exception from an operation is logged
 // as an error and the animation goes on. A parameter the controller does not declare, or of the other kind, is a
@@ -101,10 +103,22 @@ private:
         const AnimationCurve* curve;
         size_t channel;
     };
+    // A transform that the controller animates, with its channels, so that it is looked up once per pose.
+    struct Bone {
+        static constexpr size_t MaxChannels = 3;  // a position, a rotation and a scale
+
+        Ref<SceneObject> target;
+        std::array<size_t, MaxChannels> channels{};
+        size_t channelCount = 0;
+    };
 
     void Advance(float step);
     void Bind();
     [[nodiscard]] size_t BindChannel(const AnimationCurve& curve);
+    void BindBones();
+    // Clip time from which the state's pose no longer changes; infinite for one that keeps moving.
+    [[nodiscard]] static double GetStillFrom(const AnimatorController::State& state);
+    [[nodiscard]] bool IsPoseInPlace() const;
     void EnterState(int state, float crossfade);
     // Takes the first transition whose conditions hold and whose exit time playback reached, from `from` to `to`
     // seconds into the state; at most one.
@@ -130,6 +144,8 @@ private:
     std::vector<char> _values;  // by parameter: a bool's value, whether a trigger is set
     std::vector<Channel> _channels;
     std::vector<std::vector<CurveBinding>> _bindings;    // by state
+    std::vector<Bone> _bones;                            // the channels' transforms, each once
+    std::vector<double> _stillFrom;                      // by state
     std::vector<PoseValue> _pose;                        // by channel; reused every frame
     std::vector<std::shared_ptr<Component>> _receivers;  // the components an event is offered to; reused
     int _state = -1;
@@ -139,6 +155,7 @@ private:
     float _fadeDuration = 0;
     bool _fading = false;
     bool _poseDirty = false;       // the state changed since the pose was last written
+    bool _poseStill = false;       // the pose last written is the state's still pose, without a crossfade
     Animators* _runner = nullptr;  // the phase that advances this animator, while it does
 };
 

@@ -6,8 +6,11 @@
 
 namespace Engine {
 // An unseen subtree number above means that the chain from there up was marked after the last read, so every
-// number on it is unseen too: the walk stops there.
+// number on it is unseen too: the walk stops there. A transform that is itself dirty and unseen was marked with
+// everything below and above it (a new parent's chain is marked by the structure change first), so a second change
+// before the next read, such as a joint's rotation after its position, has nothing to add.
 void Transform::MarkMoved() {
+    if (_dirty && IsUnseen(_version)) return;
     MarkSubtreeMoved();
     for (SceneObject* object = _owner.GetParent(); object && !IsUnseen(object->_subtreeVersion);
          object = object->GetParent())

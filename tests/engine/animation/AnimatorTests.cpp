@@ -7,11 +7,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Animators.h"
 #include "engine/animation/Operations.h"
 #include "engine/content/Assets.h"
+#include "engine/content/FieldReader.h"
 #include "engine/scene/Scene.h"
 #include "support/fixtures/TestApplication.h"
 
@@ -106,6 +108,33 @@ protected:
     Testing::TestApplication _application{_folder.GetPath()};
     Scene& _scene = _application.Get().GetScenes().CreateScene("Test");
 };
+
+// Rotation keys turn as a slerp of the two keys turns, to the last bit: the short way round, and linearly between keys
+// too close for the slerp's division.
+TEST(AnimationCurveTest, ARotationBetweenKeysIsExactlyTheSlerpOfTheKeys) {
+    struct Case {
+        const char* name;
+        glm::vec3 from, to;  // Euler degrees
+    };
+    const Case cases[] = {
+        {"a quarter about up", {0, 0, 0}, {0, 90, 0}},
+        {"past half a turn, taken the short way", {0, 0, 0}, {0, 270, 0}},
+        {"about every axis", {20, -5, 13}, {24.98f, 4.97f, -6.93f}},
+        {"keys almost the same", {0, 180, 0}, {0, 180.0001f, 0}},
+    };
+    for (const Case& test : cases) {
+        AnimationCurve curve("Body", CurveProperty::LocalRotation, CurveInterpolation::Linear,
+                             {{0, test.from}, {2, test.to}, {3, test.from}});
+        const glm::quat from = Detail::EulerDegreesToQuat(test.from);
+        const glm::quat to = Detail::EulerDegreesToQuat(test.to);
+        for (float fraction : {0.1f, 0.25f, 0.5f, 0.9f}) {
+            EXPECT_EQ(curve.SampleRotation(2 * fraction), glm::slerp(from, to, fraction))
+                << test.name << " " << fraction;
+            const float back = (2 + fraction) - 2;  // as the curve finds it between its keys at 2 and 3 s
+            EXPECT_EQ(curve.SampleRotation(2 + fraction), glm::slerp(to, from, back)) << test.name << " back";
+        }
+    }
+}
 
 TEST_F(AnimatorTest, AClipPosesChildrenAtItsKeysAndBetweenThem) {
     WriteReach();
@@ -244,6 +273,55 @@ TEST_F(AnimatorTest, ACrossfadeBlendsFromThePreviousPoseAndBringsBackWhatTheNewS
     EXPECT_TRUE(IsNear(Part(animator, "Body/ArmL").GetLocalPosition(), {4, 0, 0}));
     EXPECT_TRUE(IsTurnedAboutUp(Part(animator, "Body").GetLocalRotation(), 90));
     EXPECT_TRUE(IsNear(Part(animator, "Body/Head").GetLocalPosition(), {0, 1, 0}));
+}
+
+// A still pose is written once, so whatever ends its stillness must bring the pose back: a crossfade out of it and
+// back, an ended crossfade's last step, a state started over, a controller set again.
+TEST_F(AnimatorTest, APoseThatHeldStillMovesAgainWhenItsStateOrTimeChanges) {
+    WriteReach();  // does not loop: holds its last keys from 1 s
+    Write("animations/clips/rest.json", R"({"length": 1, "loop": true, "curves": [
+        {"path": "Body/ArmL", "property": "LocalPosition", "keys": [{"time": 0, "value": [0, 5, 0]}]},
+        {"path": "Body/ArmL", "property": "LocalScale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [1, 1, 1]}]}]})");
+    Write("animations/clips/shake.json", R"({"length": 1, "loop": true, "curves": [
+        {"path": "Body/ArmL", "property": "LocalPosition",
+         "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [8, 0, 0]}, {"time": 1, "value": [0, 0, 0]}]}]})");
+    Write("animations/crate.json", R"({
+        "parameters": [{"name": "Damage", "type": "Bool"}],
+        "states": [
+            {"name": "Rest", "clip": "animations/clips/rest",
+             "transitions": [{"to": "Shake", "conditions": [{"parameter": "Damage"}], "duration": 0.5}]},
+            {"name": "Shake", "clip": "animations/clips/shake",
+             "transitions": [{"to": "Rest", "conditions": [{"parameter": "Damage", "value": false}], "duration": 0.5}]}]})");
+    Animator& crate = MakeModel("animations/crate", "Crate");
+    Transform& arm = Part(crate, "Body/ArmL");
+    Run(3);
+    EXPECT_TRUE(IsNear(arm.GetLocalPosition(), {0, 5, 0}));
+
+    crate.SetBool("Damage", true);
+    Run(1);  // the crossfade starts from the still pose
+    EXPECT_TRUE(IsNear(arm.GetLocalPosition(), {0, 5, 0}));
+    Run(1);  // halfway from (0, 5, 0) to the shake's (4, 0, 0) at 0.25 s
+    EXPECT_TRUE(IsNear(arm.GetLocalPosition(), {2, 2.5f, 0}));
+    Run(1);  // the crossfade ends with the shake's own pose, at 0.5 s
+    EXPECT_FALSE(crate.IsInTransition());
+    EXPECT_TRUE(IsNear(arm.GetLocalPosition(), {8, 0, 0}));
+
+    crate.SetBool("Damage", false);
+    Run(3);
+    EXPECT_TRUE(crate.IsInState("Rest"));
+    EXPECT_FALSE(crate.IsInTransition());
+    EXPECT_TRUE(IsNear(arm.GetLocalPosition(), {0, 5, 0})) << "the crossfade's end is written, then held";
+
+    Animator& reacher = MakeModel("animations/reach", "Reacher");
+    Run(6);  // past the end, where the pose holds
+    EXPECT_TRUE(IsNear(Part(reacher, "Body/ArmL").GetLocalPosition(), {2, 4, 0}));
+    reacher.Play("Reach");
+    Run(1);
+    EXPECT_TRUE(IsNear(Part(reacher, "Body/ArmL").GetLocalPosition(), {1, 0, 0})) << "a state started over";
+    Run(6);
+    reacher.SetController(_application.Get().GetStatic<Assets>().LoadNow<AnimatorController>("animations/reach"));
+    Run(1);
+    EXPECT_TRUE(IsNear(Part(reacher, "Body/ArmL").GetLocalPosition(), {1, 0, 0})) << "a controller set again";
 }
 
 TEST_F(AnimatorTest, AnEventCallsItsOperationOnEveryComponentThatOffersItOncePerPass) {

@@ -250,6 +250,20 @@ TEST_F(SceneTests, MovesWithNoReadBetweenStillShowEveryChangeAndEveryNewPosition
          },
          {false, false, false, true, false, true},
          {true, true, true, true, false, true}},
+        {"a joint's position, then its turn",
+         [&] {
+             hand.GetTransform().SetLocalPosition({0, 0, 5});
+             hand.GetTransform().SetLocalEulerAngles({0, 90, 0});
+         },
+         {false, false, false, true, false, false},
+         {true, true, true, true, false, false}},
+        {"a leaf that moved, then went to another branch",
+         [&] {
+             leg.GetTransform().SetLocalPosition({3, 0, 0});
+             leg.SetParent(&other);
+         },
+         {false, false, false, false, true, false},
+         {true, true, false, false, true, true}},
     };
     for (const Case& test : cases) {
         std::vector<Seen> before = read();
@@ -271,6 +285,27 @@ TEST_F(SceneTests, MovesWithNoReadBetweenStillShowEveryChangeAndEveryNewPosition
     EXPECT_NEAR(position.z, 4, 1e-5);
     root.GetTransform().SetLocalPosition({100, 0, 0});
     EXPECT_NEAR(hand.GetTransform().GetPosition().x, 101, 1e-5) << "a move above a clean subtree dirties it again";
+}
+
+// A change that follows a read is new to that reader, even on a transform that moved just before the read.
+TEST_F(SceneTests, AChangeAfterAReadIsSeenThoughTheTransformMovedJustBefore) {
+    Scene& scene = scenes.CreateScene("Test");
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& joint = scene.CreateObject("joint", &root);
+    SceneObject& mesh = scene.CreateObject("mesh", &joint);
+    mesh.GetTransform().SetLocalPosition({1, 0, 0});
+    joint.GetTransform().SetLocalPosition({0, 2, 0});
+    const uint64_t joint1 = joint.GetTransform().GetVersion();
+    const uint64_t mesh1 = mesh.GetTransform().GetVersion();
+    const uint64_t root1 = root.GetSubtreeVersion();
+    joint.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_GT(joint.GetTransform().GetVersion(), joint1);
+    EXPECT_GT(mesh.GetTransform().GetVersion(), mesh1);
+    EXPECT_GT(root.GetSubtreeVersion(), root1);
+    glm::vec3 position = mesh.GetTransform().GetPosition();
+    EXPECT_NEAR(position.x, 0, 1e-5);
+    EXPECT_NEAR(position.y, 2, 1e-5);
+    EXPECT_NEAR(position.z, -1, 1e-5);
 }
 
 TEST_F(SceneTests, ALoadIsHeldAtNineTenthsUntilAllowedAndASingleLoadUnloadsTheRest) {
